@@ -1,0 +1,30 @@
+#include "Registry.h"
+
+#include "inner/inner_tracer/InnerTracer.h"
+
+namespace roulettes {
+
+namespace {
+
+template <typename Program>
+std::unique_ptr<CurveProgram> Make() {
+  return std::make_unique<Program>();
+}
+
+}  // namespace
+
+const std::vector<ProgramEntry>& Programs() {
+  static const std::vector<ProgramEntry> programs{
+      {"inner_tracer", Make<InnerTracer>},
+  };
+  return programs;
+}
+
+std::unique_ptr<CurveProgram> MakeProgram(std::string_view name) {
+  for (const auto& entry : Programs()) {
+    if (name == entry.name) return entry.make();
+  }
+  return nullptr;
+}
+
+}  // namespace roulettes

@@ -1,0 +1,81 @@
+#pragma once
+// The drawing surface: a white RGB32 raster with a pen, a brush and a current
+// position, and the four painting operations the programs use. Everything is
+// clipped to the raster, in time proportional to what is painted, and every
+// coordinate is a full 32-bit value. It does not show itself: a front end
+// reads `Bits()` and `TakeDamage()` to put the changed pixels on a screen.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+
+namespace roulettes {
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom outside
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// Hears every canvas call, as text such as "LineTo 459 288".
+class CanvasListener {
+ public:
+  virtual ~CanvasListener() = default;
+  virtual void CanvasCall(const std::string& call) = 0;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height);
+
+  int ClientWidth() const { return width_; }
+  int ClientHeight() const { return height_; }
+
+  void SetPenColor(TColor color);
+  void SetPenWidth(int width);
+  void SetBrushColor(TColor color);  // a clear brush becomes solid
+  void SetBrushStyle(TBrushStyle style);  // bsClear also makes the colour white
+
+  void MoveTo(std::int32_t x, std::int32_t y);
+  // A 1-pixel pen leaves (x, y) itself unpainted; a wider pen paints a
+  // round-ended stroke, and a dot where the segment has no length.
+  void LineTo(std::int32_t x, std::int32_t y);
+  // The ellipse inscribed in the box whose right and bottom edges lie
+  // outside it; the corners may come in either order.
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+  std::uint32_t Pixel(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
+  std::uint32_t* Bits() { return bits_.data(); }
+  const std::uint32_t* Bits() const { return bits_.data(); }
+
+  // The pixels painted since the last call, as one rectangle.
+  Rect TakeDamage();
+
+  void SetListener(CanvasListener* listener) { listener_ = listener; }
+
+ private:
+  void Tell(const std::string& call) const;
+  void Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb);
+  void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);
+  void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+  void ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb);
+
+  int width_, height_;
+  std::vector<std::uint32_t> bits_;
+  std::int32_t x_ = 0, y_ = 0;
+  TColor pen_color_ = clBlack;
+  int pen_width_ = 1;
+  TColor brush_color_ = clWhite;
+  TBrushStyle brush_style_ = bsSolid;
+  std::vector<std::pair<int, int>> stamp_;  // pen footprint for widths above 1
+  Rect damage_;
+  CanvasListener* listener_ = nullptr;
+};
+
+}  // namespace roulettes

@@ -1,0 +1,31 @@
+#pragma once
+// What the form needs from whatever shows it: a real window or the script
+// driver. Every call is made on the one thread that runs the handlers.
+
+#include <string>
+
+namespace roulettes {
+
+enum class Answer { Yes, No, Neither };
+
+class FormHost {
+ public:
+  virtual ~FormHost() = default;
+
+  virtual std::string FieldText(const std::string& field) = 0;
+  virtual void SetFieldText(const std::string& field, const std::string& text) = 0;
+  virtual void SetFocus(const std::string& control) = 0;
+  virtual void SetImageVisible(bool visible) = 0;
+  virtual void RepaintImage() = 0;
+  virtual void SetButtonEnabled(const std::string& button, bool enabled) = 0;
+  // Asks the window to close; a yes to the close question ends the program.
+  virtual void Close() = 0;
+
+  // The dialogs, each modal; the caption of the first and last is the
+  // application's title.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual Answer Confirm(const std::string& text) = 0;
+  virtual void ShowError(const std::string& text) = 0;
+};
+
+}  // namespace roulettes

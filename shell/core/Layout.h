@@ -1,0 +1,58 @@
+#pragma once
+// A window's controls as data: what each front end builds, and what the
+// shell reads to know the fields, their letters and the timers. Positions are
+// client pixels at 96 dpi, relative to the parent control.
+
+#include <string>
+#include <vector>
+
+namespace roulettes {
+
+enum class ControlKind { Image, Label, GroupBox, Edit, Button, Timer };
+
+struct Font {
+  int height = 0;  // pixels; 0 takes the parent's
+  bool red = false;
+  bool bold = false;
+};
+
+struct Control {
+  ControlKind kind = ControlKind::Label;
+  std::string name;
+  std::string parent;  // "Form1" or the name of a group box
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string caption;
+  Font font;
+  int tab_order = -1;  // -1: takes no focus
+  int interval = 0;    // timers, in milliseconds
+  char letter = 0;     // edit fields: the letter their message names
+};
+
+struct FormLayout {
+  std::string caption;
+  int width = 0, height = 0;  // outer frame; the client area is 16 x 39 smaller
+  int font_height = 11;
+  std::vector<Control> controls;
+
+  int ClientWidth() const { return width - 16; }
+  int ClientHeight() const { return height - 39; }
+  const Control* Find(const std::string& name) const;
+  // Edit fields in reading order (Edit1, Edit2, ...), and timers likewise.
+  std::vector<const Control*> Fields() const;
+  std::vector<const Control*> Timers() const;
+  // Controls that take the focus, in the order Tab visits them.
+  std::vector<const Control*> TabChain() const;
+};
+
+// One row of a layout table each.
+Control Image(std::string name, int left, int top, int width, int height);
+Control Label(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
+              Font font = {});
+Control GroupBox(std::string name, int left, int top, int width, int height, std::string caption, Font font,
+                 int tab_order);
+Control Edit(std::string name, int left, int top, int width, int height, int tab_order, char letter);
+Control Button(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
+               Font font, int tab_order);
+Control Timer(std::string name, int interval);
+
+}  // namespace roulettes

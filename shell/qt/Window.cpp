@@ -1,0 +1,172 @@
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTimer>
+
+#include "Dialogs.h"
+#include "ImageView.h"
+
+namespace roulettes {
+
+namespace {
+
+QFont FontOf(const Font& spec, const QFont& parent) {
+  QFont font = parent;
+  if (spec.height > 0) font.setPixelSize(spec.height);
+  font.setBold(spec.bold);
+  return font;
+}
+
+}  // namespace
+
+Window::Window(CurveProgram& program, const QString& title) : form_(program, *this), title_(title) { Build(); }
+
+void Window::Build() {
+  const FormLayout& layout = form_.Layout();
+  setWindowTitle(QString::fromStdString(layout.caption));
+  resize(layout.ClientWidth(), layout.ClientHeight());
+  QFont base("MS Sans Serif");
+  base.setPixelSize(layout.font_height);
+  setFont(base);
+
+  for (const auto& c : layout.controls) {
+    QWidget* parent = c.parent == "Form1" ? this : widgets_.at(c.parent);
+    const QString caption = QString::fromStdString(c.caption);
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case ControlKind::Image:
+        widget = image_ = new ImageView(parent);
+        break;
+      case ControlKind::Label:
+        widget = new QLabel(caption, parent);
+        break;
+      case ControlKind::GroupBox:
+        widget = new QGroupBox(caption, parent);
+        break;
+      case ControlKind::Edit:
+        widget = new QLineEdit(parent);
+        break;
+      case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        const std::string name = c.name;
+        connect(button, &QPushButton::clicked, this, [this, name] {
+          if (name == "Button1") Handle([this] { form_.Button1Click(); });
+          if (name == "Button2") Handle([this] { form_.Button2Click(); });
+          if (name == "Button3") Handle([this] { form_.Button3Click(); });
+        });
+        widget = button;
+        break;
+      }
+      case ControlKind::Timer: {
+        auto* timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(c.interval);
+        const int number = static_cast<int>(timers_.size()) + 1;
+        connect(timer, &QTimer::timeout, this, [this, number] { Handle([this, number] { form_.TimerTick(number); }); });
+        timer->start();
+        timers_.push_back(timer);
+        break;
+      }
+    }
+    if (!widget) continue;
+    widget->setObjectName(QString::fromStdString(c.name));
+    widget->setGeometry(c.left, c.top, c.width, c.height);
+    widget->setFont(FontOf(c.font, parent->font()));
+    if (c.font.red) {
+      QPalette palette = widget->palette();
+      palette.setColor(QPalette::WindowText, Qt::red);
+      widget->setPalette(palette);
+    }
+    if (c.tab_order < 0) widget->setFocusPolicy(Qt::NoFocus);
+    widgets_[c.name] = widget;
+  }
+
+  QWidget* previous = nullptr;
+  for (const auto* stop : layout.TabChain()) {
+    QWidget* widget = widgets_.at(stop->name);
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+QWidget* Window::Control(const std::string& name) const {
+  const auto found = widgets_.find(name);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+template <typename Handler>
+void Window::Handle(Handler handler) {
+  handler();
+  if (form_.HasCanvas()) image_->Refresh(&form_.GetCanvas());
+}
+
+void Window::changeEvent(QEvent* event) {
+  // Activation runs once, when the window first gets the focus; coming back
+  // from a dialog or another application does not run it again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+    activated_ = true;
+    Handle([this] { form_.FormActivate(); });
+  }
+  QWidget::changeEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (session_ending_ || form_.FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void Window::CommitData(QSessionManager& manager) {
+  if (session_ending_) return;
+  const bool yes = manager.allowsInteraction() && form_.FormCloseQuery();
+  if (yes) {
+    manager.release();
+    session_ending_ = true;
+  } else {
+    manager.cancel();
+  }
+}
+
+std::string Window::FieldText(const std::string& field) {
+  return static_cast<QLineEdit*>(widgets_.at(field))->text().toStdString();
+}
+
+void Window::SetFieldText(const std::string& field, const std::string& text) {
+  static_cast<QLineEdit*>(widgets_.at(field))->setText(QString::fromStdString(text));
+}
+
+void Window::SetFocus(const std::string& control) { widgets_.at(control)->setFocus(); }
+
+void Window::SetImageVisible(bool visible) { image_->setVisible(visible); }
+
+void Window::RepaintImage() { image_->Refresh(&form_.GetCanvas(), true); }
+
+void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets_.at(button)->setEnabled(enabled); }
+
+void Window::Close() { close(); }
+
+void Window::ShowMessage(const std::string& text) { MakeMessageBox(title_, QString::fromStdString(text))->exec(); }
+
+Answer Window::Confirm(const std::string& text) {
+  auto box = MakeConfirmBox(QString::fromStdString(text));
+  box->exec();
+  return box->clickedButton() == box->defaultButton() ? Answer::Yes : Answer::No;
+}
+
+void Window::ShowError(const std::string& text) {
+  // Ticks go on behind the box; one that fails meanwhile adds no second box.
+  if (error_open_) return;
+  error_open_ = true;
+  MakeErrorBox(title_, QString::fromStdString(text))->exec();
+  error_open_ = false;
+}
+
+}  // namespace roulettes

@@ -1,0 +1,65 @@
+#pragma once
+// The real window of one program: builds its widgets from the layout table,
+// runs its timers, shows the dialogs and forwards every event to TForm1.
+// It holds no program state and draws nothing of its own.
+
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FormHost.h"
+#include "Unit1.h"
+
+class QSessionManager;
+class QTimer;
+
+namespace roulettes {
+
+class ImageView;
+
+class Window : public QWidget, public FormHost {
+ public:
+  Window(CurveProgram& program, const QString& title);
+
+  TForm1& Form() { return form_; }
+  // The widget built for a control of the layout, or null.
+  QWidget* Control(const std::string& name) const;
+  const std::vector<QTimer*>& Timers() const { return timers_; }
+  // Asks the close question when the desktop session wants to end.
+  void CommitData(QSessionManager& manager);
+
+  // FormHost
+  std::string FieldText(const std::string& field) override;
+  void SetFieldText(const std::string& field, const std::string& text) override;
+  void SetFocus(const std::string& control) override;
+  void SetImageVisible(bool visible) override;
+  void RepaintImage() override;
+  void SetButtonEnabled(const std::string& button, bool enabled) override;
+  void Close() override;
+  void ShowMessage(const std::string& text) override;
+  Answer Confirm(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Build();
+  // Runs a handler, then lets the screen catch up with its painting.
+  template <typename Handler>
+  void Handle(Handler handler);
+
+  TForm1 form_;
+  QString title_;
+  std::map<std::string, QWidget*> widgets_;
+  std::vector<QTimer*> timers_;
+  ImageView* image_ = nullptr;
+  bool activated_ = false;
+  bool error_open_ = false;
+  bool session_ending_ = false;
+};
+
+}  // namespace roulettes

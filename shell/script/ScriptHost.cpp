@@ -1,0 +1,57 @@
+#include "ScriptHost.h"
+
+namespace roulettes {
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool ScriptHost::ButtonEnabled(const std::string& button) const {
+  const auto found = disabled_.find(button);
+  return found == disabled_.end() || !found->second;
+}
+
+std::string ScriptHost::FieldText(const std::string& field) { return fields_[field]; }
+
+void ScriptHost::SetFieldText(const std::string& field, const std::string& text) {
+  log_ << field << ".Text " << Quoted(text) << "\n";
+  fields_[field] = text;
+}
+
+void ScriptHost::SetFocus(const std::string& control) { log_ << "Focus " << control << "\n"; }
+
+void ScriptHost::SetImageVisible(bool visible) { log_ << "Image1.Visible " << (visible ? "true" : "false") << "\n"; }
+
+void ScriptHost::RepaintImage() { log_ << "Repaint Image1\n"; }
+
+void ScriptHost::SetButtonEnabled(const std::string& button, bool enabled) {
+  log_ << button << ".Enabled " << (enabled ? "true" : "false") << "\n";
+  disabled_[button] = !enabled;
+}
+
+void ScriptHost::Close() {
+  if (close_query_ && close_query_()) ended_ = true;
+}
+
+void ScriptHost::ShowMessage(const std::string& text) {
+  log_ << "Message " << Quoted(title_) << " " << Quoted(text) << "\n";
+}
+
+Answer ScriptHost::Confirm(const std::string& text) {
+  const char* said = answer_ == Answer::Yes ? "yes" : answer_ == Answer::No ? "no" : "escape";
+  log_ << "Confirm " << Quoted("Confirm") << " " << Quoted(text) << " " << said << "\n";
+  return answer_;
+}
+
+void ScriptHost::ShowError(const std::string& text) {
+  log_ << "Error " << Quoted(title_) << " " << Quoted(text) << "\n";
+}
+
+void ScriptHost::CanvasCall(const std::string& call) { log_ << call << "\n"; }
+
+}  // namespace roulettes

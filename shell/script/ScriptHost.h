@@ -1,0 +1,53 @@
+#pragma once
+// The headless front end: keeps the fields, the visibility and the buttons'
+// state in memory, answers the close question as the script says, and logs
+// every event and canvas call, one line each.
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "Canvas.h"
+#include "FormHost.h"
+
+namespace roulettes {
+
+class ScriptHost : public FormHost, public CanvasListener {
+ public:
+  ScriptHost(std::ostream& log, std::string title) : log_(log), title_(std::move(title)) {}
+
+  void SetAnswer(Answer answer) { answer_ = answer; }
+  // Text typed by the user, which the log does not echo.
+  void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
+  bool ButtonEnabled(const std::string& button) const;
+  // Set by a yes to the close question.
+  bool Ended() const { return ended_; }
+  void SetCloseQuery(std::function<bool()> query) { close_query_ = std::move(query); }
+
+  std::string FieldText(const std::string& field) override;
+  void SetFieldText(const std::string& field, const std::string& text) override;
+  void SetFocus(const std::string& control) override;
+  void SetImageVisible(bool visible) override;
+  void RepaintImage() override;
+  void SetButtonEnabled(const std::string& button, bool enabled) override;
+  void Close() override;
+  void ShowMessage(const std::string& text) override;
+  Answer Confirm(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  void CanvasCall(const std::string& call) override;
+
+ private:
+  std::ostream& log_;
+  std::string title_;
+  std::map<std::string, std::string> fields_;
+  std::map<std::string, bool> disabled_;
+  Answer answer_ = Answer::No;
+  std::function<bool()> close_query_;
+  bool ended_ = false;
+};
+
+// "text" with \" and \\ escaped.
+std::string Quoted(const std::string& text);
+
+}  // namespace roulettes
