@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include "inner/inner_tracer/InnerTracer.h"
+// Further program headers here.
 
 namespace roulettes {
 
@@ -16,6 +17,7 @@ std::unique_ptr<CurveProgram> Make() {
 const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs{
       {"inner_tracer", Make<InnerTracer>},
+      // Further programs: one line each here.
   };
   return programs;
 }

@@ -1,0 +1,200 @@
+// inner_tracer driven whole through the script driver.
+#include <gtest/gtest.h>
+
+#include "InnerTracer.h"
+#include "ScriptRun.h"
+
+namespace roulettes::testing {
+namespace {
+
+std::string Ok(const std::string& r, const std::string& a) {
+  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\nclick Button1\n";
+}
+
+std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+
+struct Figure {
+  const char* r;
+  const char* a;
+  double roll_radius;
+  double max_angle;
+};
+
+void PrintTo(const Figure& f, std::ostream* os) { *os << f.r << " : " << f.a; }
+
+class InnerTracerFigures : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(InnerTracerFigures, OkSetsRadiusAndEndAngle) {
+  const Figure f = GetParam();
+  InnerTracer program;
+  RunProgram(program, "inner_tracer", Ok(f.r, f.a));
+  EXPECT_EQ(program.BaseRadius, 180);
+  EXPECT_EQ(program.RollRadius, f.roll_radius);
+  EXPECT_EQ(program.MaxAngle, f.max_angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, InnerTracerFigures,
+                         ::testing::Values(Figure{"1", "3", 60, 1080}, Figure{"1", "4", 45, 1440},
+                                           Figure{"1", "2", 90, 720}, Figure{"1", "1", 180, 360},
+                                           Figure{"2", "1", 360, 720}, Figure{"3", "-2", -270, -720}),
+                         [](const auto& info) {
+                           return std::string("r") + info.param.r + "_a" + (info.param.a[0] == '-' ? "minus" : "") +
+                                  (info.param.a + (info.param.a[0] == '-'));
+                         });
+
+TEST(InnerTracer, OneToThreeStartsAtTheRimAndEndsAfter1080Ticks) {
+  InnerTracer program;
+  auto run = RunProgram(program, "inner_tracer", Ok("1", "3") + Ticks(1));
+  const std::vector<std::string> first_tick = {"Pen.Color clBlack", "Pen.Width 2", "MoveTo 460 288", "LineTo 459 288"};
+  EXPECT_EQ(std::vector<std::string>(run.log.end() - 4, run.log.end()), first_tick);
+
+  InnerTracer traced;
+  run = RunProgram(traced, "inner_tracer", Ok("1", "3") + Ticks(1080) + Ticks(5));
+  EXPECT_EQ(traced.TraceAngle, 1080);
+  // After the end every tick is the dot at the end point. The constant
+  // 3.141592654 turns 1080 degrees a little past three turns, so the point
+  // falls just short of x = 180 and truncates to 179.
+  EXPECT_EQ(std::vector<std::string>(run.log.end() - 2, run.log.end()),
+            (std::vector<std::string>{"MoveTo 459 288", "LineTo 459 288"}));
+}
+
+TEST(InnerTracer, FourCuspsLieOnTheAxesAtTheFixedRadius) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer",
+                              Ok("1", "4") + Ticks(360) + "pixel 280 109\npixel 101 288\npixel 280 467\npixel 459 288\n");
+  // Truncation toward zero puts each cusp 179 or 180 px out; the pixels are
+  // black there, over the yellow axes and the red rim.
+  for (const char* cusp : {"pixel 280 109 #000000", "pixel 101 288 #000000", "pixel 280 467 #000000",
+                           "pixel 459 288 #000000"}) {
+    EXPECT_TRUE(run.Has(cusp)) << cusp;
+  }
+}
+
+TEST(InnerTracer, HalfRatioRunsAlongTheHorizontalDiameter) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer", Ok("1", "2") + Ticks(720));
+  int chords = 0;
+  for (const auto& line : run.After("LineTo 280 10")) {
+    if (line.rfind("LineTo ", 0) == 0) {
+      ++chords;
+      EXPECT_EQ(line.substr(line.rfind(' ')), " 288") << line;
+    }
+  }
+  EXPECT_EQ(chords, 720);
+  EXPECT_EQ(program.TraceAngle, 720);
+}
+
+TEST(InnerTracer, EqualRadiiPaintOneDotOnTheRim) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer", Ok("1", "1") + Ticks(400));
+  for (const auto& line : run.After("LineTo 280 10")) {
+    if (line.rfind("MoveTo", 0) == 0 || line.rfind("LineTo", 0) == 0) {
+      EXPECT_EQ(line.substr(7), "460 288");
+    }
+  }
+  EXPECT_EQ(program.TraceAngle, 360);
+}
+
+TEST(InnerTracer, TicksBeforeOkAndWithNegativeEndAngleDrawNothing) {
+  InnerTracer idle;
+  auto run = RunProgram(idle, "inner_tracer", Ticks(5) + "tick Timer1 5\nwait 1000\n");
+  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1"}));
+
+  InnerTracer negative;
+  run = RunProgram(negative, "inner_tracer", Ok("1", "-3") + Ticks(5));
+  EXPECT_TRUE(run.Has("Ellipse 460 108 100 468"));
+  EXPECT_EQ(run.log.back(), "LineTo 280 10");
+  EXPECT_EQ(negative.TraceAngle, 0);
+}
+
+TEST(InnerTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
+  struct Case {
+    const char* r;
+    const char* a;
+    const char* error;
+    double ratio;
+  };
+  for (const Case c : {Case{"1", "0", "Floating point division by zero.", 0.5},
+                       Case{"0", "0", "Invalid floating point operation.", 0.5},
+                       Case{"0", "5", "Floating point division by zero.", 0}}) {
+    InnerTracer program;
+    const auto run = RunProgram(program, "inner_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
+    EXPECT_TRUE(run.Has(std::string("Error \"Inner_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
+    EXPECT_EQ(program.Ratio, c.ratio);
+    EXPECT_EQ(program.MaxAngle, 720);  // the earlier figure's
+    // Nothing is drawn or shown by the failed OK.
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
+  }
+}
+
+TEST(InnerTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer", Ok("1", "3") + Ticks(10) + Ok("0", "3") + Ticks(50));
+  EXPECT_EQ(program.RollRadius, 0);
+  EXPECT_EQ(program.MaxAngle, 1080);
+  EXPECT_EQ(program.TraceAngle, 10);
+  EXPECT_EQ(run.log.back(), "Error \"Inner_tracer\" \"Floating point division by zero.\"");
+}
+
+TEST(InnerTracer, ExtremeInputsTraceWithoutFailing) {
+  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{
+           {"1", "2147483647"}, {"2147483647", "1"}, {"-2147483648", "-1"}, {"$80000000", "1"}, {"1", "-2147483648"}}) {
+    InnerTracer program;
+    const auto run = RunProgram(program, "inner_tracer", Ok(r, a) + Ticks(100) + "pixel 0 0\n");
+    EXPECT_EQ(run.status, 0) << r << ":" << a;
+    for (const auto& line : run.log) EXPECT_NE(line.rfind("Error", 0), 0u) << r << ":" << a << " " << line;
+  }
+}
+
+TEST(InnerTracer, BadFieldsShowTheFirstMessageOnly) {
+  const std::string r_message =
+      "Message \"Inner_tracer\" \"r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+  const std::string a_message =
+      "Message \"Inner_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+  InnerTracer both;
+  auto run = RunProgram(both, "inner_tracer", Ok("x", "1.0"));
+  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", r_message}));
+  EXPECT_EQ(both.BaseRadius, 180);  // set before the fields are read
+
+  InnerTracer corrected;
+  run = RunProgram(corrected, "inner_tracer", Ok("1", "3 ") + "type Edit2 \"3\"\nclick Button1\n");
+  EXPECT_TRUE(run.Has(a_message));
+  EXPECT_EQ(corrected.MaxAngle, 1080);  // no "Nové zadání" needed
+}
+
+TEST(InnerTracer, SecondOkDrawsOverAndKeepsTheTraceAngle) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer", Ok("1", "3") + Ticks(100) + Ok("1", "4") + Ticks(1));
+  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Ellipse 460 108 100 468"), 2);
+  EXPECT_EQ(program.TraceAngle, 101);
+  EXPECT_EQ(program.MaxAngle, 1440);
+}
+
+TEST(InnerTracer, NewInputClearsHidesAndStopsTheTrace) {
+  InnerTracer program;
+  const auto run = RunProgram(program, "inner_tracer",
+                              Ok("1", "3") + Ticks(100) + "click Button3\n" + Ticks(10) + "pixel 459 288\n");
+  const std::vector<std::string> expected = {"Edit1.Text \"\"",    "Edit2.Text \"\"",       "Focus Edit1",
+                                             "Brush.Color clWhite", "FillRect 0 0 561 577", "Repaint Image1",
+                                             "Image1.Visible false", "pixel 459 288 #ffffff"};
+  EXPECT_EQ(std::vector<std::string>(run.log.end() - 8, run.log.end()), expected);
+  EXPECT_EQ(program.MaxAngle, 0);
+  EXPECT_EQ(program.TraceAngle, 0);
+}
+
+TEST(InnerTracer, CloseQuestionEndsOnlyOnYes) {
+  InnerTracer program;
+  auto run = RunProgram(program, "inner_tracer",
+                        Ok("1", "3") + Ticks(5) + "close\nanswer escape\nclick Button2\n" + Ticks(5) + "answer yes\nclose\n" +
+                            Ticks(5));
+  const std::string question = "Confirm \"Confirm\" \"Opravdu chcete skončit?\" ";
+  EXPECT_TRUE(run.Has(question + "no"));
+  EXPECT_TRUE(run.Has(question + "escape"));
+  EXPECT_EQ(run.log.end()[-2], question + "yes");
+  EXPECT_EQ(run.log.back(), "End");
+  EXPECT_EQ(program.TraceAngle, 10);  // neither restarted nor run on after the end
+  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Activate"), 1);
+}
+
+}  // namespace
+}  // namespace roulettes::testing

@@ -1,0 +1,33 @@
+#include "ScriptRun.h"
+
+#include <algorithm>
+
+namespace roulettes::testing {
+
+bool ScriptResult::Has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+std::vector<std::string> ScriptResult::After(const std::string& marker) const {
+  const auto last = std::find(log.rbegin(), log.rend(), marker);
+  if (last == log.rend()) return {};
+  return {last.base(), log.end()};
+}
+
+ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, errors;
+  ScriptResult result;
+  result.status = RunScript(program, ApplicationTitle(name), in, out, errors);
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) result.log.push_back(line);
+  result.errors = errors.str();
+  return result;
+}
+
+double StateAfter(CurveProgram& program, const std::string& variable) {
+  for (const auto& [name, value] : program.State()) {
+    if (variable == name) return value;
+  }
+  throw std::invalid_argument("no state variable " + variable);
+}
+
+}  // namespace roulettes::testing
