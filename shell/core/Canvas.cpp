@@ -157,8 +157,10 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
   const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
   for (std::int64_t y = first; y < last; ++y) {
     const std::int64_t dy = 2 * y + 1 - (top + bottom);
-    const std::int64_t outer = HalfSpan(bw, bh, dy);
-    if (outer < 0) continue;
+    // The ellipse touches all four sides of its box, however thin: each row
+    // keeps its middle pixels and the middle rows span the whole width.
+    std::int64_t outer = std::max(HalfSpan(bw, bh, dy), bw % 2 == 0 ? std::int64_t{1} : std::int64_t{0});
+    if (std::abs(dy) <= 1) outer = bw - 1;
     const std::int64_t from = CeilDiv2(left + right - 1 - outer), to = FloorDiv2(left + right - 1 + outer);
     const std::int64_t inner = inner_exists ? HalfSpan(bw - 2 * pen, bh - 2 * pen, dy) : -1;
     if (inner < 0) {
