@@ -1,0 +1,230 @@
+// The real Qt windows, built from every program's layout table, and the
+// dialogs and timers of inner_tracer, on the offscreen platform.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "Registry.h"
+#include "Unit1.h"
+#include "Window.h"
+
+using namespace roulettes;
+
+namespace {
+
+double StateOf(Window& window, const char* variable) {
+  for (const auto& [name, value] : window.Form().Program().State()) {
+    if (std::string(name) == variable) return value;
+  }
+  return -1;
+}
+
+// Once a modal box is up and active, looks at it and answers with a key.
+void AnswerNextBox(std::function<void(QMessageBox&)> inspect, Qt::Key key) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, inspect, key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isActiveWindow()) return;
+    poll->stop();
+    poll->deleteLater();
+    inspect(*box);
+    QTest::keyClick(box, key);
+  });
+  poll->start();
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+  QStringList texts;
+  for (const QAbstractButton* button : box.buttons()) texts << button->text();
+  return texts;
+}
+
+// The pixel height a control's font resolves to: its own, or its parent's.
+int FontHeight(const FormLayout& layout, const Control& control) {
+  if (control.font.height > 0) return control.font.height;
+  if (control.parent == "Form1") return layout.font_height;
+  return FontHeight(layout, *layout.Find(control.parent));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layoutIsBuiltFromTheTable_data() {
+    QTest::addColumn<QString>("program");
+    for (const auto& entry : Programs()) QTest::newRow(entry.name) << QString(entry.name);
+  }
+
+  void layoutIsBuiltFromTheTable() {
+    QFETCH(QString, program);
+    auto curve = MakeProgram(program.toStdString());
+    Window window(*curve, "Title");
+    const FormLayout& layout = window.Form().Layout();
+    QCOMPARE(window.windowTitle(), QString::fromStdString(layout.caption));
+    QCOMPARE(window.size(), QSize(layout.ClientWidth(), layout.ClientHeight()));
+
+    for (const Control& c : layout.controls) {
+      if (c.kind == ControlKind::Timer) continue;
+      QWidget* widget = window.Control(c.name);
+      QVERIFY2(widget, c.name.c_str());
+      QCOMPARE(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+      QCOMPARE(widget->parentWidget(), c.parent == "Form1" ? &window : window.Control(c.parent));
+      const QFontInfo font(widget->font());
+      QCOMPARE(font.family(), QString("Liberation Sans"));
+      QCOMPARE(font.pixelSize(), FontHeight(layout, c));
+      QCOMPARE(font.bold(), c.font.bold);
+      QCOMPARE(widget->palette().color(QPalette::WindowText) == Qt::red, c.font.red);
+
+      // Every caption is as typed and fits its control.
+      const QString caption = QString::fromStdString(c.caption);
+      const QFontMetrics metrics(widget->font());
+      if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), caption);
+      if (auto* box = qobject_cast<QGroupBox*>(widget)) QCOMPARE(box->title(), caption);
+      if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), c.name.c_str());
+      }
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) QVERIFY(edit->text().isEmpty());
+      QVERIFY2(metrics.horizontalAdvance(caption) <= c.width, c.name.c_str());
+      if (c.kind == ControlKind::Label) QVERIFY2(metrics.height() <= c.height, c.name.c_str());
+
+      for (const Control& other : layout.controls) {
+        if (&other == &c || other.parent != c.parent || other.kind == ControlKind::Timer) continue;
+        const QRect mine(c.left, c.top, c.width, c.height), theirs(other.left, other.top, other.width, other.height);
+        QVERIFY2(!mine.intersects(theirs), (c.name + " overlaps " + other.name).c_str());
+      }
+    }
+
+    // Tab visits the focusable controls in the table's order, round and round.
+    const auto chain = layout.TabChain();
+    QWidget* at = window.Control(chain.front()->name);
+    for (std::size_t i = 1; i <= chain.size(); ++i) {
+      do at = at->nextInFocusChain();
+      while (at->focusPolicy() == Qt::NoFocus || at == &window);
+      QCOMPARE(at->objectName().toStdString(), chain[i % chain.size()]->name);
+    }
+
+    const auto timers = layout.Timers();
+    QCOMPARE(window.Timers().size(), timers.size());
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+      QCOMPARE(window.Timers()[i]->interval(), timers[i]->interval);
+      QVERIFY(window.Timers()[i]->isActive());
+      QCOMPARE(window.Timers()[i]->timerType(), Qt::PreciseTimer);
+    }
+  }
+
+  void activationFocusesEdit1AndTabRunsToKonecThenOk() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "Inner_tracer");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.Control("Edit1"));
+    window.Control("Edit2")->setFocus();
+    for (const char* next : {"Button2", "Button1", "Button3", "Edit1"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), window.Control(next));
+    }
+    // Enter and Escape in a field press no button.
+    QTest::keyClicks(window.Control("Edit1"), "x");
+    QTest::keyClick(window.Control("Edit1"), Qt::Key_Return);
+    QTest::keyClick(window.Control("Edit1"), Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.isVisible());
+  }
+
+  void badFieldShowsThePlainMessage() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "Inner_tracer");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Non-ASCII text goes in as key events carrying their text.
+    QTest::sendKeyEvent(QTest::KeyAction::Click, window.Control("Edit1"), Qt::Key_unknown, QString("ř"),
+                        Qt::NoModifier);
+    QCOMPARE(static_cast<QLineEdit*>(window.Control("Edit1"))->text(), QString("ř"));
+    bool seen = false;
+    AnswerNextBox(
+        [&seen](QMessageBox& box) {
+          seen = true;
+          QCOMPARE(box.windowTitle(), QString("Inner_tracer"));
+          QCOMPARE(box.text(), QString::fromStdString(FieldMessage('r')));
+          QCOMPARE(box.icon(), QMessageBox::NoIcon);
+          QCOMPARE(ButtonTexts(box), QStringList{"OK"});
+          QCOMPARE(box.defaultButton(), box.buttons().front());
+          QCOMPARE(box.escapeButton(), box.buttons().front());
+        },
+        Qt::Key_Escape);
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(seen);
+    QCOMPARE(StateOf(window, "BaseRadius"), 180.0);
+  }
+
+  void zeroDivisorShowsTheErrorBox() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "Inner_tracer");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
+    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("0");
+    bool seen = false;
+    AnswerNextBox(
+        [&seen](QMessageBox& box) {
+          seen = true;
+          QCOMPARE(box.windowTitle(), QString("Inner_tracer"));
+          QCOMPARE(box.text(), QString("Floating point division by zero."));
+          QCOMPARE(box.icon(), QMessageBox::Critical);
+          QCOMPARE(ButtonTexts(box), QStringList{"OK"});
+        },
+        Qt::Key_Return);
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(window.isVisible());
+  }
+
+  void closeQuestionWhileTheTraceRunsOn() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "Inner_tracer");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
+    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("3");
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+
+    double before = 0, during = 0;
+    AnswerNextBox(
+        [&](QMessageBox& box) {
+          QCOMPARE(box.windowTitle(), QString("Confirm"));
+          QCOMPARE(box.text(), QString("Opravdu chcete skončit?"));
+          QCOMPARE(box.icon(), QMessageBox::Question);
+          QCOMPARE(ButtonTexts(box), (QStringList{"&Yes", "&No"}));
+          QCOMPARE(box.defaultButton()->text(), QString("&Yes"));
+          QCOMPARE(box.escapeButton()->text(), QString("&No"));
+          before = StateOf(window, "TraceAngle");
+          QTest::qWait(200);
+          during = StateOf(window, "TraceAngle");
+        },
+        Qt::Key_Escape);
+    QTest::mouseClick(window.Control("Button2"), Qt::LeftButton);
+    QVERIFY2(during >= before + 5, "the trace goes on behind the dialog");
+    QVERIFY(window.isVisible());
+
+    AnswerNextBox([](QMessageBox&) {}, Qt::Key_Return);  // Enter is "&Yes"
+    QVERIFY(!window.close() || !window.isVisible());
+    QVERIFY(!window.isVisible());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"

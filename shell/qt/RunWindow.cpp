@@ -1,7 +1,6 @@
 #include "RunWindow.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QScreen>
 
 #include "Window.h"
@@ -10,10 +9,6 @@ namespace roulettes {
 
 int RunWindow(int argc, char** argv, CurveProgram& program) {
   QApplication app(argc, argv);
-  // The layouts were designed in MS Sans Serif; Liberation Sans has its
-  // metrics, where the usual fallback is wide enough to clip the labels.
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-
   Window window(program, QString::fromStdString(ApplicationTitle(argv[0])));
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });

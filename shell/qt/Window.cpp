@@ -22,9 +22,24 @@ QFont FontOf(const Font& spec, const QFont& parent) {
   return font;
 }
 
+// Liberation Sans runs a few per cent wider than the font the layouts were
+// measured in; a caption that would overflow its control is condensed just
+// enough to fit, keeping its pixel height.
+QFont FittedFont(QFont font, const QString& caption, int width) {
+  for (int stretch = 99; QFontMetrics(font).horizontalAdvance(caption) > width && stretch >= 80; --stretch) {
+    font.setStretch(stretch);
+  }
+  return font;
+}
+
 }  // namespace
 
-Window::Window(CurveProgram& program, const QString& title) : form_(program, *this), title_(title) { Build(); }
+Window::Window(CurveProgram& program, const QString& title) : form_(program, *this), title_(title) {
+  // The layouts were designed in MS Sans Serif; Liberation Sans has its
+  // metrics, where the usual fallback is wide enough to clip the labels.
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  Build();
+}
 
 void Window::Build() {
   const FormLayout& layout = form_.Layout();
@@ -77,7 +92,7 @@ void Window::Build() {
     if (!widget) continue;
     widget->setObjectName(QString::fromStdString(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFont(FontOf(c.font, parent->font()));
+    widget->setFont(FittedFont(FontOf(c.font, parent->font()), caption, c.width));
     if (c.font.red) {
       QPalette palette = widget->palette();
       palette.setColor(QPalette::WindowText, Qt::red);
