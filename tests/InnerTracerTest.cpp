@@ -134,6 +134,8 @@ TEST(InnerTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.MaxAngle, 1080);
   EXPECT_EQ(program.TraceAngle, 10);
   EXPECT_EQ(run.log.back(), "Error \"Inner_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& line) { return line.rfind("Error", 0) == 0; }),
+            1);
 }
 
 TEST(InnerTracer, ExtremeInputsTraceWithoutFailing) {

@@ -1,0 +1,53 @@
+// The work of one tick, and the biggest single painting call of a figure.
+#include <benchmark/benchmark.h>
+
+#include "Canvas.h"
+#include "HypocycloidPoint.h"
+#include "InnerTracer.h"
+
+namespace roulettes {
+namespace {
+
+void BM_HypocycloidPoint(benchmark::State& state) {
+  const Canvas surface(561, 577);
+  double t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(HypocycloidPoint(t, 180, 60, surface));
+    t = t < 1080 ? t + 1 : 0;
+  }
+}
+BENCHMARK(BM_HypocycloidPoint);
+
+// inner_tracer's Timer2 handler: two points and the 2-pixel chord between.
+void BM_InnerTracerTick(benchmark::State& state) {
+  Canvas canvas(561, 577);
+  InnerTracer program;
+  program.SetBaseRadius();
+  program.Compute({1, 3});
+  for (auto _ : state) {
+    program.Timer2Timer(canvas);
+    if (program.TraceAngle >= program.MaxAngle) program.TraceAngle = 0;
+  }
+}
+BENCHMARK(BM_InnerTracerTick);
+
+void BM_EllipseOfRadius180(benchmark::State& state) {
+  Canvas canvas(561, 577);
+  canvas.SetPenColor(clRed);
+  canvas.SetPenWidth(2);
+  for (auto _ : state) canvas.Ellipse(280 + 180, 288 - 180, 280 - 180, 288 + 180);
+}
+BENCHMARK(BM_EllipseOfRadius180);
+
+void BM_LineFarOutside(benchmark::State& state) {
+  Canvas canvas(561, 577);
+  canvas.SetPenWidth(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    canvas.MoveTo(INT32_MIN, INT32_MIN);
+    canvas.LineTo(INT32_MAX, INT32_MAX);
+  }
+}
+BENCHMARK(BM_LineFarOutside)->Arg(1)->Arg(3);
+
+}  // namespace
+}  // namespace roulettes
