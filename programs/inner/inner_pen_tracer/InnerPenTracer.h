@@ -1,0 +1,34 @@
+#pragma once
+// Hypotrochoida: a circle of radius r rolls inside a fixed circle of radius
+// 100 and carries a pen at d : r of its radius from its centre. The curve is
+// traced one degree per 10 ms tick, a hundred-fold turn for r : a = 1 : q.
+
+#include "Tracer.h"
+
+namespace roulettes {
+
+// The surface point at parameter t (degrees) of the hypotrochoid whose fixed
+// circle has radius A, rolling circle R and pen distance D, all in pixels.
+// The first terms turn at R/A·t, not at t. R = 0 is a division by zero.
+Point InnerTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance, const Canvas& surface);
+
+class InnerPenTracer final : public Tracer {
+ public:
+  const FormLayout& Layout() const override;
+  StateTable State() const override;
+  void SetBaseRadius() override { BaseRadius = 100; }
+  void Compute(const std::vector<std::int32_t>& inputs) override;
+  void DrawFigure(Canvas& canvas) override;
+
+  double BaseRadius = 0;
+  double Ratio = 0;
+  double RollRadius = 0;
+  double PenRatio = 0;
+  double PenDistance = 0;
+
+ protected:
+  Point PointAt(Extended t, const Canvas& surface) const override;
+  bool HasCurve() const override { return RollRadius != 0; }
+};
+
+}  // namespace roulettes

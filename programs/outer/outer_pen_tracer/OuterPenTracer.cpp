@@ -1,0 +1,47 @@
+#include "OuterPenTracer.h"
+
+#include "Figures.h"
+
+namespace roulettes {
+
+Point OuterTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance,
+                         const Canvas& surface) {
+  const Extended A = BaseRadius, R = RollRadius, D = PenDistance;
+  const Extended theta = DegToRad(t);
+  // The rolling circle's turn depends on its own radius, not on the pen's.
+  const Extended k = Divide(A + R, R);
+  const Extended phi = DegToRad(k * t);
+  const Point c = Centre(surface);
+  return {WrapAdd(c.x, Trunc((A + R) * Cos(theta) - D * Cos(phi))),
+          WrapSub(c.y, Trunc((A + R) * Sin(theta) - D * Sin(phi)))};
+}
+
+StateTable OuterPenTracer::State() const {
+  return {{"BaseRadius", BaseRadius}, {"Ratio", Ratio},       {"RollRadius", RollRadius},
+          {"PenRatio", PenRatio},     {"PenDistance", PenDistance}, {"MaxAngle", MaxAngle},
+          {"TraceAngle", TraceAngle}};
+}
+
+void OuterPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
+  const Extended r = inputs[0], a = inputs[1], d = inputs[2], pen_r = inputs[3];
+  // Each value is stored as soon as it is known: a zero divisor further on
+  // leaves the earlier ones in place.
+  Ratio = Divide(r, a);
+  RollRadius = Extended(Ratio) * BaseRadius;
+  PenRatio = Divide(d, pen_r);
+  PenDistance = Extended(PenRatio) * RollRadius;
+  // The end angle depends on r : a alone; the pen's distance does not change
+  // when the curve closes.
+  MaxAngle = Ratio >= 1 ? (360 * Extended(Ratio)) * r : Divide(360, Ratio) * a;
+}
+
+void OuterPenTracer::DrawFigure(Canvas& canvas) {
+  DrawFixedCircle(canvas, 60);
+  DrawAxes(canvas);
+}
+
+Point OuterPenTracer::PointAt(Extended t, const Canvas& surface) const {
+  return OuterTrochoidPoint(t, BaseRadius, RollRadius, PenDistance, surface);
+}
+
+}  // namespace roulettes

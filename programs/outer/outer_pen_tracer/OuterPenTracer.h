@@ -1,0 +1,36 @@
+#pragma once
+// Epitrochoida: a circle of r : a rolls around a fixed circle of radius 60
+// and carries a pen at d : r of its radius from its centre; the curve is
+// traced one degree per 10 ms tick, over the circle and the axes.
+
+#include "Numeric.h"
+#include "Tracer.h"
+
+namespace roulettes {
+
+// The epitrochoid's surface point at parameter t (degrees) for a rolling
+// circle of radius R with its pen at distance D, outside a fixed circle of
+// radius A, all in pixels. R = 0 is a division by zero.
+Point OuterTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance,
+                         const Canvas& surface);
+
+class OuterPenTracer final : public Tracer {
+ public:
+  const FormLayout& Layout() const override;
+  StateTable State() const override;
+  void SetBaseRadius() override { BaseRadius = 60; }
+  void Compute(const std::vector<std::int32_t>& inputs) override;
+  void DrawFigure(Canvas& canvas) override;
+
+  double BaseRadius = 0;
+  double Ratio = 0;
+  double RollRadius = 0;
+  double PenRatio = 0;
+  double PenDistance = 0;
+
+ protected:
+  Point PointAt(Extended t, const Canvas& surface) const override;
+  bool HasCurve() const override { return RollRadius != 0; }
+};
+
+}  // namespace roulettes

@@ -1,0 +1,31 @@
+#include "OuterTracer.h"
+
+#include "EpicycloidPoint.h"
+#include "Figures.h"
+
+namespace roulettes {
+
+StateTable OuterTracer::State() const {
+  return {{"BaseRadius", BaseRadius},
+          {"Ratio", Ratio},
+          {"RollRadius", RollRadius},
+          {"MaxAngle", MaxAngle},
+          {"TraceAngle", TraceAngle}};
+}
+
+void OuterTracer::Compute(const std::vector<std::int32_t>& inputs) {
+  const Extended r = inputs[0], a = inputs[1];
+  Ratio = Divide(r, a);
+  RollRadius = Extended(Ratio) * BaseRadius;
+  // For positive inputs 360 r^2 / a or 360 a^2 / r: a whole number of turns
+  // of the closed curve, never less than one.
+  MaxAngle = Ratio >= 1 ? (360 * Extended(Ratio)) * r : Divide(360, Ratio) * a;
+}
+
+void OuterTracer::DrawFigure(Canvas& canvas) { DrawFixedCircle(canvas, 60); }
+
+Point OuterTracer::PointAt(Extended t, const Canvas& surface) const {
+  return EpicycloidPoint(t, BaseRadius, RollRadius, surface);
+}
+
+}  // namespace roulettes

@@ -1,0 +1,26 @@
+#pragma once
+// Epicykloida: the epicycloid of r : a around a fixed circle of radius 60,
+// traced one degree per 10 ms tick until at least one whole closed curve.
+
+#include "Tracer.h"
+
+namespace roulettes {
+
+class OuterTracer final : public Tracer {
+ public:
+  const FormLayout& Layout() const override;
+  StateTable State() const override;
+  void SetBaseRadius() override { BaseRadius = 60; }
+  void Compute(const std::vector<std::int32_t>& inputs) override;
+  void DrawFigure(Canvas& canvas) override;
+
+  double BaseRadius = 0;
+  double Ratio = 0;
+  double RollRadius = 0;
+
+ protected:
+  Point PointAt(Extended t, const Canvas& surface) const override;
+  bool HasCurve() const override { return RollRadius != 0; }
+};
+
+}  // namespace roulettes

@@ -1,0 +1,262 @@
+// inner_pen_tracer driven whole through the script driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "InnerPenTracer.h"
+#include "ScriptRun.h"
+
+namespace roulettes::testing {
+namespace {
+
+const std::string kAxesDrawn = "LineTo 280 10";  // the last call of "OK"
+
+std::string Ok(const std::string& r, const std::string& a, const std::string& d, const std::string& r_pen) {
+  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\ntype Edit3 \"" + d + "\"\ntype Edit4 \"" + r_pen +
+         "\"\nclick Button1\n";
+}
+
+std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+
+// The chords' end points after the last "OK": element t - 1 is the point at t.
+std::vector<Point> TracedPoints(const ScriptResult& run) {
+  std::vector<Point> points;
+  for (const auto& line : run.After(kAxesDrawn)) {
+    Point p;
+    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) points.push_back(p);
+  }
+  return points;
+}
+
+struct Figure {
+  const char* r;
+  const char* a;
+  const char* d;
+  const char* r_pen;
+  double roll_radius;
+  double pen_distance;
+  double max_angle;
+  std::optional<Point> start;  // none: the end angle is negative and nothing is traced
+};
+
+void PrintTo(const Figure& f, std::ostream* os) { *os << f.r << ":" << f.a << " " << f.d << ":" << f.r_pen; }
+
+class InnerPenTracerFigures : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(InnerPenTracerFigures, OkSetsTheRadiiAndEndAngleAndTheTraceStartsThere) {
+  const Figure f = GetParam();
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok(f.r, f.a, f.d, f.r_pen) + Ticks(1));
+  EXPECT_EQ(program.BaseRadius, 100);
+  EXPECT_DOUBLE_EQ(program.RollRadius, f.roll_radius);
+  EXPECT_DOUBLE_EQ(program.PenDistance, f.pen_distance);
+  EXPECT_DOUBLE_EQ(program.MaxAngle, f.max_angle);
+  // The fixed circle of radius 100 and the axes are drawn whatever the signs.
+  EXPECT_TRUE(run.Has("Ellipse 380 188 180 388"));
+  const auto tick = run.After(kAxesDrawn);
+  if (f.start) {
+    ASSERT_EQ(tick.size(), 4u);
+    EXPECT_EQ(tick[2], "MoveTo " + std::to_string(f.start->x) + " " + std::to_string(f.start->y));
+    EXPECT_EQ(program.TraceAngle, 1);
+  } else {
+    EXPECT_TRUE(tick.empty());
+    EXPECT_EQ(program.TraceAngle, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, InnerPenTracerFigures,
+    ::testing::Values(Figure{"1", "4", "1", "1", 25, 25, 144000, Point{380, 288}},
+                      Figure{"1", "2", "2", "1", 50, 100, 72000, Point{430, 288}},
+                      // The end angle follows the ratio, not the size of its terms.
+                      Figure{"2", "6", "1", "1", 100.0 / 3, 100.0 / 3, 108000, Point{380, 288}},
+                      Figure{"1", "1", "3", "4", 100, 75, 36000, Point{355, 288}},
+                      Figure{"2", "1", "1", "1", 200, 200, 72000, Point{380, 288}},
+                      Figure{"1", "4", "0", "1", 25, 0, 144000, Point{355, 288}},
+                      // A negative d or r' puts the pen across the rolling circle's centre.
+                      Figure{"1", "4", "-1", "1", 25, -25, 144000, Point{330, 288}},
+                      Figure{"1", "4", "1", "-1", 25, -25, 144000, Point{330, 288}},
+                      Figure{"-1", "4", "1", "1", -25, -25, -144000, std::nullopt},
+                      Figure{"3", "-2", "1", "1", -150, -150, -24000, std::nullopt}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* term : {info.param.r, info.param.a, info.param.d, info.param.r_pen}) {
+        if (!name.empty()) name += "_";
+        name += term[0] == '-' ? std::string("minus") + (term + 1) : std::string(term);
+      }
+      return name;
+    });
+
+// MaxAngle is exactly 108000, so the trace stops there and then only
+// paints the dot at its end point.
+TEST(InnerPenTracer, OneToThreeEndsAfter108000Ticks) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "3", "1", "1") + Ticks(108003));
+  EXPECT_EQ(program.MaxAngle, 108000);
+  EXPECT_EQ(program.TraceAngle, 108000);
+  const auto points = TracedPoints(run);
+  ASSERT_EQ(points.size(), 108003u);
+  EXPECT_EQ(points[108001], points[107999]);
+  EXPECT_EQ(points[108002], points[107999]);
+  EXPECT_EQ(run.log.end()[-2].substr(7), run.log.end()[-1].substr(7));  // MoveTo and LineTo: a dot
+}
+
+TEST(InnerPenTracer, OneToFourTurnsAtAQuarterAndClosesAt1440) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "4", "1", "1") + Ticks(1460));
+  const auto points = TracedPoints(run);
+  ASSERT_EQ(points.size(), 1460u);
+  // y is about -0.98 after one degree and truncates toward zero to the axis.
+  EXPECT_EQ(points[0], (Point{379, 288}));
+  EXPECT_EQ(points[1], (Point{379, 289}));
+  // Back at the start after 1440 degrees. The constant 3.141592654 carries
+  // the angle a hair past the full turns, so x lands a hair below 100 and
+  // may truncate to 99: either pixel is the start.
+  EXPECT_EQ(points[1439].y, 288);
+  EXPECT_TRUE(points[1439].x == 380 || points[1439].x == 379) << points[1439].x;
+  for (int t = 1; t <= 20; ++t) {
+    EXPECT_EQ(points[1440 + t - 1], points[t - 1]) << "t = " << 1440 + t;
+  }
+  // Not closed after one turn of t, as the hypocycloid would be.
+  EXPECT_FALSE(std::equal(points.begin() + 360, points.begin() + 380, points.begin()));
+}
+
+TEST(InnerPenTracer, ZeroPenDistanceRunsTheCircleOfRadiusAMinusRAtAQuarterOfT) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "4", "0", "5") + Ticks(1440));
+  const auto points = TracedPoints(run);
+  ASSERT_EQ(points.size(), 1440u);
+  for (const Point p : points) {
+    const double distance = std::hypot(p.x - 280, p.y - 288);
+    EXPECT_TRUE(distance > 73.5 && distance < 75.5) << p.x << " " << p.y;
+  }
+  // t = 180, 540, 900: 45, 135 and 225 degrees about the centre.
+  EXPECT_EQ(points[179], (Point{333, 235}));
+  EXPECT_EQ(points[539], (Point{227, 235}));
+  EXPECT_EQ(points[899], (Point{227, 341}));
+}
+
+TEST(InnerPenTracer, EqualRadiiPaintOneDotAtThePenDistance) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "1", "3", "4") + Ticks(36005));
+  EXPECT_EQ(program.TraceAngle, 36000);
+  int calls = 0;
+  for (const auto& line : run.After(kAxesDrawn)) {
+    if (line.rfind("MoveTo", 0) == 0 || line.rfind("LineTo", 0) == 0) {
+      ++calls;
+      ASSERT_EQ(line.substr(7), "355 288") << line;
+    }
+  }
+  EXPECT_EQ(calls, 2 * 36005);
+}
+
+struct Failure {
+  const char* r;
+  const char* a;
+  const char* d;
+  const char* r_pen;
+  const char* error;
+  double ratio, roll_radius, pen_ratio, pen_distance;
+};
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.r << ":" << f.a << " " << f.d << ":" << f.r_pen; }
+
+class InnerPenTracerFailures : public ::testing::TestWithParam<Failure> {};
+
+// After 1 : 2 with 2 : 1 (Ratio 0.5, RollRadius 50, PenRatio 2, PenDistance
+// 100, MaxAngle 72000), a failing "OK" keeps what it stored before the
+// failing division and the old values of everything after it.
+TEST_P(InnerPenTracerFailures, KeepWhatWasStoredBeforeTheFailingDivision) {
+  const Failure f = GetParam();
+  InnerPenTracer program;
+  const auto run =
+      RunProgram(program, "inner_pen_tracer", Ok("1", "2", "2", "1") + Ticks(10) + Ok(f.r, f.a, f.d, f.r_pen));
+  EXPECT_EQ(run.log.back(), std::string("Error \"Inner_pen_tracer\" \"") + f.error + "\"");
+  EXPECT_EQ(program.BaseRadius, 100);
+  EXPECT_EQ(program.Ratio, f.ratio);
+  EXPECT_EQ(program.RollRadius, f.roll_radius);
+  EXPECT_EQ(program.PenRatio, f.pen_ratio);
+  EXPECT_EQ(program.PenDistance, f.pen_distance);
+  EXPECT_EQ(program.MaxAngle, 72000);
+  EXPECT_EQ(program.TraceAngle, 10);
+  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
+  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Ellipse 380 188 180 388"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroDivisors, InnerPenTracerFailures,
+    ::testing::Values(Failure{"1", "0", "1", "1", "Floating point division by zero.", 0.5, 50, 2, 100},
+                      Failure{"0", "0", "1", "1", "Invalid floating point operation.", 0.5, 50, 2, 100},
+                      // r' = 0: the new rolling circle with the old pen.
+                      Failure{"1", "4", "1", "0", "Floating point division by zero.", 0.25, 25, 2, 100},
+                      Failure{"1", "4", "0", "0", "Invalid floating point operation.", 0.25, 25, 2, 100},
+                      // r = 0: only the end angle fails; the pen is stored.
+                      Failure{"0", "4", "3", "1", "Floating point division by zero.", 0, 0, 3, 0}),
+    [](const auto& info) {
+      return std::string("r") + info.param.r + "a" + info.param.a + "d" + info.param.d + "r" + info.param.r_pen;
+    });
+
+TEST(InnerPenTracer, TraceGoesOnWithTheMixtureLeftByAZeroPenDivisor) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer",
+                              Ok("1", "2", "2", "1") + Ticks(10) + Ok("1", "4", "1", "0") + Ticks(1));
+  // A = 100, R = 25 from the failed "OK", D = 100 from the earlier one:
+  // at t = 10, x = 75 cos 2.5° + 100 cos 30° = 161.5, y = 75 sin 2.5° - 100 sin 30° = -46.7.
+  EXPECT_EQ(std::vector<std::string>(run.log.end() - 2, run.log.end()),
+            (std::vector<std::string>{"MoveTo 441 334", "LineTo 438 338"}));
+  EXPECT_EQ(program.TraceAngle, 11);
+}
+
+TEST(InnerPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
+  InnerPenTracer program;
+  const auto run = RunProgram(program, "inner_pen_tracer",
+                              Ok("1", "2", "2", "1") + Ticks(10) + Ok("0", "4", "1", "1") + Ticks(50));
+  EXPECT_EQ(program.MaxAngle, 72000);
+  EXPECT_EQ(program.TraceAngle, 10);
+  // The failed "OK" is reported once; the ticks after it report nothing.
+  EXPECT_EQ(run.log.back(), "Error \"Inner_pen_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& l) { return l.rfind("Error", 0) == 0; }),
+            1);
+}
+
+TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
+  struct Case {
+    int field;  // 1..4, the first bad one
+    char letter;
+  };
+  for (const Case c : {Case{1, 'r'}, Case{2, 'a'}, Case{3, 'd'}, Case{4, 'r'}}) {
+    std::string fields[4] = {"1", "4", "1", "1"};
+    fields[c.field - 1] = "1.0";
+    for (int later = c.field; later < 4; ++later) fields[later] = "x";  // never read
+    InnerPenTracer program;
+    const auto run = RunProgram(program, "inner_pen_tracer", Ok(fields[0], fields[1], fields[2], fields[3]));
+    const std::string message = std::string("Message \"Inner_pen_tracer\" \"") + c.letter +
+                                " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+    EXPECT_EQ(run.log.back(), message) << "Edit" << c.field;
+    EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& l) { return l.rfind("Message", 0) == 0; }),
+              1);
+    EXPECT_EQ(program.BaseRadius, 100);  // set before the fields are read
+    EXPECT_EQ(program.Ratio, 0);
+    EXPECT_EQ(program.MaxAngle, 0);
+  }
+}
+
+TEST(InnerPenTracer, NewInputEmptiesAllFourFieldsAndStopsTheTrace) {
+  InnerPenTracer program;
+  const auto run =
+      RunProgram(program, "inner_pen_tracer", Ok("1", "4", "1", "1") + Ticks(100) + "click Button3\n" + Ticks(10));
+  const std::vector<std::string> emptied = {"Edit1.Text \"\"", "Edit2.Text \"\"", "Edit3.Text \"\"",
+                                            "Edit4.Text \"\"", "Focus Edit1"};
+  const auto first = std::find(run.log.begin(), run.log.end(), emptied.front());
+  ASSERT_GE(run.log.end() - first, 5);
+  EXPECT_EQ(std::vector<std::string>(first, first + 5), emptied);
+  EXPECT_EQ(run.log.back(), "Image1.Visible false");
+  EXPECT_EQ(program.MaxAngle, 0);
+  EXPECT_EQ(program.TraceAngle, 0);
+}
+
+}  // namespace
+}  // namespace roulettes::testing

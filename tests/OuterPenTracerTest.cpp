@@ -1,0 +1,212 @@
+// outer_pen_tracer driven whole through the script driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "OuterPenTracer.h"
+#include "ScriptRun.h"
+
+namespace roulettes {
+static void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace roulettes
+
+namespace roulettes::testing {
+namespace {
+
+const std::string kFixedCircle = "Ellipse 340 228 220 348";
+const std::string kLastAxis = "LineTo 280 10";
+
+std::string Ok(const std::string& r, const std::string& a, const std::string& d, const std::string& pen_r) {
+  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\ntype Edit3 \"" + d + "\"\ntype Edit4 \"" + pen_r +
+         "\"\nclick Button1\n";
+}
+
+std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+
+// The trace after the last figure: where the first chord starts, and the end
+// point of every chord in order (element i is the point at t = i + 1 for a
+// trace from 0).
+struct Trace {
+  Point start;
+  std::vector<Point> ends;
+};
+
+Trace TraceOf(const ScriptResult& run) {
+  Trace trace;
+  bool started = false;
+  for (const auto& line : run.After(kLastAxis)) {
+    Point p;
+    if (!started && std::sscanf(line.c_str(), "MoveTo %d %d", &p.x, &p.y) == 2) {
+      trace.start = p;
+      started = true;
+    }
+    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) trace.ends.push_back(p);
+  }
+  return trace;
+}
+
+struct Figure {
+  const char* r;
+  const char* a;
+  const char* d;
+  const char* pen_r;
+  double roll_radius;
+  double pen_distance;
+  double max_angle;
+};
+
+void PrintTo(const Figure& f, std::ostream* os) { *os << f.r << " : " << f.a << ", " << f.d << " : " << f.pen_r; }
+
+class OuterPenTracerFigures : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(OuterPenTracerFigures, OkSetsRadiiAndEndAngle) {
+  const Figure f = GetParam();
+  OuterPenTracer program;
+  RunProgram(program, "outer_pen_tracer", Ok(f.r, f.a, f.d, f.pen_r));
+  EXPECT_EQ(program.BaseRadius, 60);
+  EXPECT_EQ(program.RollRadius, f.roll_radius);
+  EXPECT_EQ(program.PenDistance, f.pen_distance);
+  EXPECT_EQ(program.MaxAngle, f.max_angle);
+}
+
+// d : r scales the pen from the rolling radius and has no part in the end
+// angle, which takes r when r >= a and a otherwise.
+INSTANTIATE_TEST_SUITE_P(Ratios, OuterPenTracerFigures,
+                         ::testing::Values(Figure{"1", "1", "1", "1", 60, 60, 360},
+                                           Figure{"1", "1", "2", "1", 60, 120, 360},
+                                           Figure{"1", "1", "1", "2", 60, 30, 360},
+                                           Figure{"1", "1", "0", "7", 60, 0, 360},
+                                           Figure{"2", "1", "2", "1", 120, 240, 1440},
+                                           Figure{"1", "2", "3", "1", 30, 90, 1440},
+                                           Figure{"1", "3", "1", "1", 20, 20, 3240},
+                                           Figure{"3", "2", "1", "3", 90, 30, 1620},
+                                           Figure{"1", "2", "-1", "1", 30, -30, 1440},
+                                           Figure{"-1", "2", "1", "1", -30, -30, -1440},
+                                           Figure{"-1", "-2", "1", "1", 30, 30, -1440}),
+                         [](const auto& info) {
+                           auto name = [](std::string s) { return s[0] == '-' ? "minus" + s.substr(1) : s; };
+                           return "r" + name(info.param.r) + "_a" + name(info.param.a) + "_d" + name(info.param.d) +
+                                  "_r" + name(info.param.pen_r);
+                         });
+
+TEST(OuterPenTracer, OkDrawsTheFixedCircleThenTheAxes) {
+  OuterPenTracer program;
+  const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", "1", "1"));
+  EXPECT_EQ(run.After("Focus Edit1"),
+            (std::vector<std::string>{"Image1.Visible true", "Brush.Color clWhite", "Pen.Color clRed", "Pen.Width 2",
+                                      kFixedCircle, "Brush.Color clWhite", "Pen.Color clYellow", "Pen.Width 1",
+                                      "MoveTo 551 288", "LineTo 10 288", "MoveTo 280 567", kLastAxis}));
+}
+
+struct PenCase {
+  const char* d;
+  const char* pen_r;
+  Point start;
+  Point at90;
+};
+
+TEST(OuterPenTracer, PenDistanceShapesTheCurveAroundTheEqualCircle) {
+  // r : a = 1 : 1 throughout. The start lies A + R - D right of the centre;
+  // at t = 90 the pen is D to the right of the top of the rolling circle's
+  // path (the second term turns twice as fast and is subtracted).
+  for (const PenCase c : {PenCase{"1", "1", {340, 288}, {339, 168}},    // the cardioid, cusp on the rim
+                          PenCase{"2", "1", {280, 288}, {399, 168}},    // prolate, from the centre
+                          PenCase{"1", "2", {370, 288}, {309, 168}}}) {  // curtate
+    OuterPenTracer program;
+    const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", c.d, c.pen_r) + Ticks(360) + Ticks(3));
+    const Trace trace = TraceOf(run);
+    ASSERT_EQ(trace.ends.size(), 363u) << c.d << ":" << c.pen_r;
+    EXPECT_EQ(trace.start, c.start) << c.d << ":" << c.pen_r;
+    EXPECT_EQ(trace.ends[89], c.at90) << c.d << ":" << c.pen_r;
+    EXPECT_EQ(program.TraceAngle, 360);
+    // Closed after 360 degrees, and the ticks after the end stay there.
+    for (std::size_t i = 359; i < trace.ends.size(); ++i) EXPECT_EQ(trace.ends[i], c.start) << c.d << ":" << c.pen_r;
+  }
+}
+
+TEST(OuterPenTracer, ZeroPenDistanceRunsRoundTheRollingCentresCircle) {
+  OuterPenTracer program;
+  const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", "0", "1") + Ticks(360));
+  const Trace trace = TraceOf(run);
+  ASSERT_EQ(trace.ends.size(), 360u);
+  EXPECT_EQ(trace.start, (Point{400, 288}));
+  for (const Point p : trace.ends) {
+    EXPECT_NEAR(std::hypot(p.x - 280, p.y - 288), 120, 1.5) << p.x << " " << p.y;
+  }
+}
+
+TEST(OuterPenTracer, NegativeEndAngleDrawsTheCircleAndAxesOnly) {
+  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{{"-1", "2"}, {"-1", "-2"}}) {
+    OuterPenTracer program;
+    const auto run = RunProgram(program, "outer_pen_tracer", Ok(r, a, "1", "1") + Ticks(5));
+    EXPECT_EQ(run.log.back(), kLastAxis) << r << ":" << a;
+    EXPECT_EQ(program.TraceAngle, 0);
+  }
+}
+
+TEST(OuterPenTracer, ZeroDivisorsStopAtTheirStepAndKeepWhatCameBefore) {
+  struct Case {
+    const char* r;
+    const char* a;
+    const char* d;
+    const char* pen_r;
+    const char* error;
+    double ratio, roll_radius, pen_ratio, pen_distance;
+  };
+  const char* by_zero = "Floating point division by zero.";
+  const char* invalid = "Invalid floating point operation.";
+  // The earlier figure, 1 : 2 with 1 : 1, leaves 0.5, 30, 1, 30 and 1440.
+  for (const Case& c : {
+           Case{"3", "0", "5", "2", by_zero, 0.5, 30, 1, 30},  // r / a fails first
+           Case{"0", "0", "5", "2", invalid, 0.5, 30, 1, 30},
+           Case{"3", "1", "5", "0", by_zero, 3, 180, 1, 30},  // the new r : a stays, the pen is the old
+           Case{"3", "1", "0", "0", invalid, 3, 180, 1, 30},
+           Case{"0", "4", "5", "2", by_zero, 0, 0, 2.5, 0},  // all four stored, then 360 / Ratio fails
+       }) {
+    OuterPenTracer program;
+    const auto run = RunProgram(program, "outer_pen_tracer",
+                                Ok("1", "2", "1", "1") + Ticks(10) + Ok(c.r, c.a, c.d, c.pen_r) + Ticks(3));
+    const std::string where = std::string(c.r) + ":" + c.a + ", " + c.d + ":" + c.pen_r;
+    EXPECT_TRUE(run.Has(std::string("Error \"Outer_pen_tracer\" \"") + c.error + "\"")) << where;
+    EXPECT_EQ(program.Ratio, c.ratio) << where;
+    EXPECT_EQ(program.RollRadius, c.roll_radius) << where;
+    EXPECT_EQ(program.PenRatio, c.pen_ratio) << where;
+    EXPECT_EQ(program.PenDistance, c.pen_distance) << where;
+    EXPECT_EQ(program.MaxAngle, 1440) << where;
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1) << where;
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), kFixedCircle), 1) << where;
+  }
+}
+
+TEST(OuterPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
+  OuterPenTracer program;
+  const auto run =
+      RunProgram(program, "outer_pen_tracer", Ok("1", "2", "1", "1") + Ticks(10) + Ok("0", "2", "1", "1") + Ticks(50));
+  EXPECT_EQ(program.RollRadius, 0);
+  EXPECT_EQ(program.MaxAngle, 1440);
+  EXPECT_EQ(program.TraceAngle, 10);
+  EXPECT_EQ(run.log.back(), "Error \"Outer_pen_tracer\" \"Floating point division by zero.\"");
+}
+
+TEST(OuterPenTracer, BadFieldsNameTheirLetters) {
+  const std::string rest = " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+  struct Case {
+    const char* d;
+    const char* pen_r;
+    char letter;
+  };
+  // The fourth field is the r of d : r and names r, not d.
+  for (const Case c : {Case{"1.5", "1", 'd'}, Case{"1", "", 'r'}, Case{"x", "x", 'd'}}) {
+    OuterPenTracer program;
+    const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", c.d, c.pen_r));
+    EXPECT_EQ(run.log.back(), "Message \"Outer_pen_tracer\" \"" + std::string(1, c.letter) + rest)
+        << c.d << ":" << c.pen_r;
+    EXPECT_EQ(program.BaseRadius, 60);
+    EXPECT_EQ(program.Ratio, 0);  // nothing computed
+  }
+}
+
+}  // namespace
+}  // namespace roulettes::testing

@@ -1,0 +1,189 @@
+// outer_tracer driven whole through the script driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "OuterTracer.h"
+#include "ScriptRun.h"
+
+namespace roulettes {
+static void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace roulettes
+
+namespace roulettes::testing {
+namespace {
+
+const std::string kFixedCircle = "Ellipse 340 228 220 348";
+
+std::string Ok(const std::string& r, const std::string& a) {
+  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\nclick Button1\n";
+}
+
+std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+
+// The end points of the chords drawn after the last fixed circle, in order:
+// element i is the curve's point at TraceAngle + i + 1 of that moment.
+std::vector<Point> ChordEnds(const ScriptResult& run) {
+  std::vector<Point> ends;
+  for (const auto& line : run.After(kFixedCircle)) {
+    Point p;
+    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) ends.push_back(p);
+  }
+  return ends;
+}
+
+struct Figure {
+  const char* r;
+  const char* a;
+  double roll_radius;
+  double max_angle;
+};
+
+void PrintTo(const Figure& f, std::ostream* os) { *os << f.r << " : " << f.a; }
+
+class OuterTracerFigures : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(OuterTracerFigures, OkSetsRadiusAndEndAngle) {
+  const Figure f = GetParam();
+  OuterTracer program;
+  RunProgram(program, "outer_tracer", Ok(f.r, f.a));
+  EXPECT_EQ(program.BaseRadius, 60);
+  EXPECT_EQ(program.RollRadius, f.roll_radius);
+  EXPECT_EQ(program.MaxAngle, f.max_angle);
+}
+
+// The end angle takes r when r >= a and a otherwise: swapping the rule's
+// factors would give 720 for 1 : 2 and 360 for 1 : 3.
+INSTANTIATE_TEST_SUITE_P(Ratios, OuterTracerFigures,
+                         ::testing::Values(Figure{"1", "1", 60, 360}, Figure{"1", "2", 30, 1440},
+                                           Figure{"2", "1", 120, 1440}, Figure{"1", "3", 20, 3240},
+                                           Figure{"3", "2", 90, 1620}, Figure{"2", "3", 40, 1620},
+                                           Figure{"-1", "2", -30, -1440}, Figure{"-2", "-1", 120, -1440},
+                                           Figure{"1", "-2", -30, 1440}),
+                         [](const auto& info) {
+                           auto name = [](std::string s) { return s[0] == '-' ? "minus" + s.substr(1) : s; };
+                           return "r" + name(info.param.r) + "_a" + name(info.param.a);
+                         });
+
+TEST(OuterTracer, OkDrawsTheFixedCircleWithoutAxes) {
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "2"));
+  EXPECT_EQ(run.After("Focus Edit1"), (std::vector<std::string>{"Image1.Visible true", "Brush.Color clWhite",
+                                                                "Pen.Color clRed", "Pen.Width 2", kFixedCircle}));
+}
+
+TEST(OuterTracer, CardioidHasItsCuspOnTheRimAndEndsAfter360Ticks) {
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "1") + Ticks(360) + Ticks(5));
+  const auto ends = ChordEnds(run);
+  ASSERT_EQ(ends.size(), 365u);
+  EXPECT_TRUE(run.Has("MoveTo 340 288"));  // the start, t = 0
+  // The degree factor 3.141592654 and truncation toward zero put these one
+  // pixel inside the exact curve's (340, 168) and (340, 408).
+  EXPECT_EQ(ends[89], (Point{339, 168}));
+  EXPECT_EQ(ends[269], (Point{340, 407}));
+  EXPECT_EQ(ends[359], (Point{340, 288}));  // closed at the cusp again
+  EXPECT_EQ(program.TraceAngle, 360);
+  // Past the end every tick stays at the end point.
+  for (std::size_t i = 360; i < ends.size(); ++i) EXPECT_EQ(ends[i], ends[359]);
+}
+
+TEST(OuterTracer, NegativeBaseRatioRunsAlongTheHorizontalDiameter) {
+  // 1 : -2 gives a rolling radius of -30: the two terms cancel in y and add
+  // to 60 cos t in x.
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "-2") + Ticks(1440));
+  EXPECT_TRUE(run.Has("MoveTo 340 288"));  // t = 0, where cos is exactly 1
+  const auto ends = ChordEnds(run);
+  ASSERT_EQ(ends.size(), 1440u);
+  int leftmost = 280, rightmost = 280;
+  for (const Point p : ends) {
+    EXPECT_EQ(p.y, 288);
+    leftmost = std::min(leftmost, p.x);
+    rightmost = std::max(rightmost, p.x);
+  }
+  // 60 px either side on the exact curve; the degree factor leaves |cos| a
+  // hair below 1 at the turning points, which truncation may take to 59.
+  EXPECT_TRUE(leftmost == 220 || leftmost == 221) << leftmost;
+  EXPECT_TRUE(rightmost == 340 || rightmost == 339) << rightmost;
+  EXPECT_EQ(program.TraceAngle, 1440);
+}
+
+TEST(OuterTracer, NegativeEndAngleDrawsTheCircleOnly) {
+  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{{"-1", "2"}, {"-2", "-1"}}) {
+    OuterTracer program;
+    const auto run = RunProgram(program, "outer_tracer", Ok(r, a) + Ticks(5));
+    EXPECT_EQ(run.log.back(), kFixedCircle) << r << ":" << a;
+    EXPECT_EQ(program.TraceAngle, 0);
+  }
+}
+
+TEST(OuterTracer, SecondOkContinuesTheTraceAlongTheNewCurve) {
+  // The cardioid traced to its end, then 2 : 1: the new curve is traced
+  // from 360 on, where it lies 300 px right of the centre, off the surface
+  // (299 once the degree factor's excess is truncated away).
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "1") + Ticks(360) + Ok("2", "1") + Ticks(1100));
+  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), kFixedCircle), 2);
+  const auto after = run.After(kFixedCircle);
+  ASSERT_GE(after.size(), 3u);
+  EXPECT_TRUE(after[2] == "MoveTo 580 288" || after[2] == "MoveTo 579 288") << after[2];
+  EXPECT_EQ(ChordEnds(run).size(), 1100u);
+  EXPECT_EQ(program.TraceAngle, 1440);
+  EXPECT_EQ(program.MaxAngle, 1440);
+}
+
+TEST(OuterTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
+  struct Case {
+    const char* r;
+    const char* a;
+    const char* error;
+    double ratio;
+    double roll_radius;
+  };
+  for (const Case& c : {Case{"1", "0", "Floating point division by zero.", 0.5, 30},
+                       Case{"0", "0", "Invalid floating point operation.", 0.5, 30},
+                       Case{"0", "5", "Floating point division by zero.", 0, 0}}) {
+    OuterTracer program;
+    const auto run = RunProgram(program, "outer_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
+    EXPECT_TRUE(run.Has(std::string("Error \"Outer_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
+    EXPECT_EQ(program.BaseRadius, 60);
+    EXPECT_EQ(program.Ratio, c.ratio);
+    EXPECT_EQ(program.RollRadius, c.roll_radius);
+    EXPECT_EQ(program.MaxAngle, 1440);  // the earlier figure's
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), kFixedCircle), 1);
+  }
+}
+
+TEST(OuterTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "2") + Ticks(10) + Ok("0", "2") + Ticks(50));
+  EXPECT_EQ(program.RollRadius, 0);
+  EXPECT_EQ(program.MaxAngle, 1440);
+  EXPECT_EQ(program.TraceAngle, 10);
+  EXPECT_EQ(run.log.back(), "Error \"Outer_tracer\" \"Floating point division by zero.\"");
+}
+
+TEST(OuterTracer, ExtremeInputsTraceWithoutFailing) {
+  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{
+           {"1", "2147483647"}, {"2147483647", "1"}, {"-2147483648", "-1"}, {"1", "-1"}, {"1", "-2147483648"}}) {
+    OuterTracer program;
+    const auto run = RunProgram(program, "outer_tracer", Ok(r, a) + Ticks(100) + "pixel 0 0\n");
+    EXPECT_EQ(run.status, 0) << r << ":" << a;
+    for (const auto& line : run.log) EXPECT_NE(line.rfind("Error", 0), 0u) << r << ":" << a << " " << line;
+  }
+}
+
+TEST(OuterTracer, BadSecondFieldNamesA) {
+  OuterTracer program;
+  const auto run = RunProgram(program, "outer_tracer", Ok("1", "2.0"));
+  EXPECT_EQ(run.log.back(),
+            "Message \"Outer_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"");
+  EXPECT_EQ(program.BaseRadius, 60);  // set before the fields are read
+  EXPECT_EQ(program.MaxAngle, 0);
+}
+
+}  // namespace
+}  // namespace roulettes::testing
