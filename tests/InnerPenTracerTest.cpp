@@ -14,23 +14,6 @@ namespace {
 
 const std::string kAxesDrawn = "LineTo 280 10";  // the last call of "OK"
 
-std::string Ok(const std::string& r, const std::string& a, const std::string& d, const std::string& r_pen) {
-  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\ntype Edit3 \"" + d + "\"\ntype Edit4 \"" + r_pen +
-         "\"\nclick Button1\n";
-}
-
-std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
-
-// The chords' end points after the last "OK": element t - 1 is the point at t.
-std::vector<Point> TracedPoints(const ScriptResult& run) {
-  std::vector<Point> points;
-  for (const auto& line : run.After(kAxesDrawn)) {
-    Point p;
-    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) points.push_back(p);
-  }
-  return points;
-}
-
 struct Figure {
   const char* r;
   const char* a;
@@ -97,7 +80,7 @@ TEST(InnerPenTracer, OneToThreeEndsAfter108000Ticks) {
   const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "3", "1", "1") + Ticks(108003));
   EXPECT_EQ(program.MaxAngle, 108000);
   EXPECT_EQ(program.TraceAngle, 108000);
-  const auto points = TracedPoints(run);
+  const auto points = LineEnds(run, kAxesDrawn);
   ASSERT_EQ(points.size(), 108003u);
   EXPECT_EQ(points[108001], points[107999]);
   EXPECT_EQ(points[108002], points[107999]);
@@ -107,7 +90,7 @@ TEST(InnerPenTracer, OneToThreeEndsAfter108000Ticks) {
 TEST(InnerPenTracer, OneToFourTurnsAtAQuarterAndClosesAt1440) {
   InnerPenTracer program;
   const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "4", "1", "1") + Ticks(1460));
-  const auto points = TracedPoints(run);
+  const auto points = LineEnds(run, kAxesDrawn);
   ASSERT_EQ(points.size(), 1460u);
   // y is about -0.98 after one degree and truncates toward zero to the axis.
   EXPECT_EQ(points[0], (Point{379, 288}));
@@ -127,7 +110,7 @@ TEST(InnerPenTracer, OneToFourTurnsAtAQuarterAndClosesAt1440) {
 TEST(InnerPenTracer, ZeroPenDistanceRunsTheCircleOfRadiusAMinusRAtAQuarterOfT) {
   InnerPenTracer program;
   const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "4", "0", "5") + Ticks(1440));
-  const auto points = TracedPoints(run);
+  const auto points = LineEnds(run, kAxesDrawn);
   ASSERT_EQ(points.size(), 1440u);
   for (const Point p : points) {
     const double distance = std::hypot(p.x - 280, p.y - 288);

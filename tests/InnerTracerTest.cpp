@@ -7,12 +7,6 @@
 namespace roulettes::testing {
 namespace {
 
-std::string Ok(const std::string& r, const std::string& a) {
-  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\nclick Button1\n";
-}
-
-std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
-
 struct Figure {
   const char* r;
   const char* a;

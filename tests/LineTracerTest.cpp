@@ -109,12 +109,6 @@ TEST(LineGeometry, BaseLineSpansTheSurfaceAtTheOriginsHeight) {
 // ---------------------------------------------------------------------------
 // The program.
 
-std::string Ok(const std::string& d, const std::string& a) {
-  return "type Edit1 \"" + d + "\"\ntype Edit2 \"" + a + "\"\nclick Button1\n";
-}
-
-std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
-
 const std::vector<std::string> kBaseLine = {"Pen.Color clRed", "Pen.Width 2", "MoveTo 50 128", "LineTo 887 128"};
 
 // The traced points by angle, read from the chords after the last base

@@ -8,22 +8,11 @@
 #include "OuterPenTracer.h"
 #include "ScriptRun.h"
 
-namespace roulettes {
-static void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-}  // namespace roulettes
-
 namespace roulettes::testing {
 namespace {
 
 const std::string kFixedCircle = "Ellipse 340 228 220 348";
 const std::string kLastAxis = "LineTo 280 10";
-
-std::string Ok(const std::string& r, const std::string& a, const std::string& d, const std::string& pen_r) {
-  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\ntype Edit3 \"" + d + "\"\ntype Edit4 \"" + pen_r +
-         "\"\nclick Button1\n";
-}
-
-std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
 
 // The trace after the last figure: where the first chord starts, and the end
 // point of every chord in order (element i is the point at t = i + 1 for a

@@ -7,31 +7,10 @@
 #include "OuterTracer.h"
 #include "ScriptRun.h"
 
-namespace roulettes {
-static void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-}  // namespace roulettes
-
 namespace roulettes::testing {
 namespace {
 
 const std::string kFixedCircle = "Ellipse 340 228 220 348";
-
-std::string Ok(const std::string& r, const std::string& a) {
-  return "type Edit1 \"" + r + "\"\ntype Edit2 \"" + a + "\"\nclick Button1\n";
-}
-
-std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
-
-// The end points of the chords drawn after the last fixed circle, in order:
-// element i is the curve's point at TraceAngle + i + 1 of that moment.
-std::vector<Point> ChordEnds(const ScriptResult& run) {
-  std::vector<Point> ends;
-  for (const auto& line : run.After(kFixedCircle)) {
-    Point p;
-    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) ends.push_back(p);
-  }
-  return ends;
-}
 
 struct Figure {
   const char* r;
@@ -76,7 +55,7 @@ TEST(OuterTracer, OkDrawsTheFixedCircleWithoutAxes) {
 TEST(OuterTracer, CardioidHasItsCuspOnTheRimAndEndsAfter360Ticks) {
   OuterTracer program;
   const auto run = RunProgram(program, "outer_tracer", Ok("1", "1") + Ticks(360) + Ticks(5));
-  const auto ends = ChordEnds(run);
+  const auto ends = LineEnds(run, kFixedCircle);
   ASSERT_EQ(ends.size(), 365u);
   EXPECT_TRUE(run.Has("MoveTo 340 288"));  // the start, t = 0
   // The degree factor 3.141592654 and truncation toward zero put these one
@@ -95,7 +74,7 @@ TEST(OuterTracer, NegativeBaseRatioRunsAlongTheHorizontalDiameter) {
   OuterTracer program;
   const auto run = RunProgram(program, "outer_tracer", Ok("1", "-2") + Ticks(1440));
   EXPECT_TRUE(run.Has("MoveTo 340 288"));  // t = 0, where cos is exactly 1
-  const auto ends = ChordEnds(run);
+  const auto ends = LineEnds(run, kFixedCircle);
   ASSERT_EQ(ends.size(), 1440u);
   int leftmost = 280, rightmost = 280;
   for (const Point p : ends) {
@@ -129,7 +108,7 @@ TEST(OuterTracer, SecondOkContinuesTheTraceAlongTheNewCurve) {
   const auto after = run.After(kFixedCircle);
   ASSERT_GE(after.size(), 3u);
   EXPECT_TRUE(after[2] == "MoveTo 580 288" || after[2] == "MoveTo 579 288") << after[2];
-  EXPECT_EQ(ChordEnds(run).size(), 1100u);
+  EXPECT_EQ(LineEnds(run, kFixedCircle).size(), 1100u);
   EXPECT_EQ(program.TraceAngle, 1440);
   EXPECT_EQ(program.MaxAngle, 1440);
 }

@@ -1,6 +1,7 @@
 #include "ScriptRun.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace roulettes::testing {
 
@@ -10,6 +11,15 @@ std::vector<std::string> ScriptResult::After(const std::string& marker) const {
   const auto last = std::find(log.rbegin(), log.rend(), marker);
   if (last == log.rend()) return {};
   return {last.base(), log.end()};
+}
+
+std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker) {
+  std::vector<Point> ends;
+  for (const auto& line : run.After(marker)) {
+    Point p;
+    if (std::sscanf(line.c_str(), "LineTo %d %d", &p.x, &p.y) == 2) ends.push_back(p);
+  }
+  return ends;
 }
 
 ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script) {

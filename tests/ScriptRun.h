@@ -2,12 +2,17 @@
 // Drives a program headless through the script driver and gives its log,
 // for tests that check whole programs the way a user would use them.
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Script.h"
 #include "Unit1.h"
+
+namespace roulettes {
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace roulettes
 
 namespace roulettes::testing {
 
@@ -20,6 +25,20 @@ struct ScriptResult {
   // The lines after the last one equal to `marker`.
   std::vector<std::string> After(const std::string& marker) const;
 };
+
+// Script lines that type the texts into Edit1, Edit2, ... and click "OK".
+template <typename... Texts>
+std::string Ok(const Texts&... texts) {
+  std::string script;
+  int field = 0;
+  ((script += "type Edit" + std::to_string(++field) + " \"" + std::string(texts) + "\"\n"), ...);
+  return script + "click Button1\n";
+}
+
+inline std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+
+// The end points of the LineTo calls after the last `marker` line, in order.
+std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker);
 
 ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script);
 
