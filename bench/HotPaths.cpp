@@ -2,21 +2,51 @@
 #include <benchmark/benchmark.h>
 
 #include "Canvas.h"
+#include "EpicycloidPoint.h"
 #include "HypocycloidPoint.h"
+#include "InnerPenTracer.h"
 #include "InnerTracer.h"
+#include "LineGeometry.h"
+#include "OuterPenTracer.h"
 
 namespace roulettes {
 namespace {
 
-void BM_HypocycloidPoint(benchmark::State& state) {
+// Each family's point at whole degrees, as the ticks ask for them.
+template <typename PointAt>
+void PointAtEveryDegree(benchmark::State& state, PointAt point) {
   const Canvas surface(561, 577);
   double t = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(HypocycloidPoint(t, 180, 60, surface));
+    benchmark::DoNotOptimize(point(t, surface));
     t = t < 1080 ? t + 1 : 0;
   }
 }
+
+void BM_HypocycloidPoint(benchmark::State& state) {
+  PointAtEveryDegree(state, [](double t, const Canvas& s) { return HypocycloidPoint(t, 180, 60, s); });
+}
 BENCHMARK(BM_HypocycloidPoint);
+
+void BM_EpicycloidPoint(benchmark::State& state) {
+  PointAtEveryDegree(state, [](double t, const Canvas& s) { return EpicycloidPoint(t, 60, 30, s); });
+}
+BENCHMARK(BM_EpicycloidPoint);
+
+void BM_InnerTrochoidPoint(benchmark::State& state) {
+  PointAtEveryDegree(state, [](double t, const Canvas& s) { return InnerTrochoidPoint(t, 100, 25, 25, s); });
+}
+BENCHMARK(BM_InnerTrochoidPoint);
+
+void BM_OuterTrochoidPoint(benchmark::State& state) {
+  PointAtEveryDegree(state, [](double t, const Canvas& s) { return OuterTrochoidPoint(t, 60, 60, 120, s); });
+}
+BENCHMARK(BM_OuterTrochoidPoint);
+
+void BM_CycloidPoint(benchmark::State& state) {
+  PointAtEveryDegree(state, [](double t, const Canvas& s) { return CycloidPoint(t, 40, 80, s); });
+}
+BENCHMARK(BM_CycloidPoint);
 
 // inner_tracer's Timer2 handler: two points and the 2-pixel chord between.
 void BM_InnerTracerTick(benchmark::State& state) {
