@@ -184,7 +184,11 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, s
 
 void Canvas::Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  bits_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = rgb;
+  std::uint32_t& pixel = bits_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
+  // A finished trace repaints its end dot on every tick; unchanged pixels
+  // need no trip to the screen.
+  if (pixel == rgb) return;
+  pixel = rgb;
   Damage(x, y, x + 1, y + 1);
 }
 

@@ -52,7 +52,7 @@ class Canvas {
   std::uint32_t* Bits() { return bits_.data(); }
   const std::uint32_t* Bits() const { return bits_.data(); }
 
-  // The pixels painted since the last call, as one rectangle.
+  // The pixels changed since the last call, as one rectangle.
   Rect TakeDamage();
 
   void SetListener(CanvasListener* listener) { listener_ = listener; }

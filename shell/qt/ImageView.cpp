@@ -5,18 +5,22 @@
 
 namespace roulettes {
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {}
 
-void ImageView::Refresh(Canvas* canvas, bool now) {
-  if (!canvas) return;
+void ImageView::Refresh(Canvas& canvas, When when) {
   if (image_.isNull()) {
-    image_ = QImage(reinterpret_cast<const uchar*>(canvas->Bits()), canvas->ClientWidth(), canvas->ClientHeight(),
-                    canvas->ClientWidth() * 4, QImage::Format_RGB32);
+    image_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.ClientWidth(), canvas.ClientHeight(),
+                    canvas.ClientWidth() * 4, QImage::Format_RGB32);
+    // From now on the image covers the control, so nothing need be painted
+    // beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
-  const Rect damage = canvas->TakeDamage();
+  if (when == When::AtFrameRate && since_update_.isValid() && since_update_.elapsed() < 20) return;
+  const Rect damage = canvas.TakeDamage();
   if (damage.Empty()) return;
   const QRect changed(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
-  if (now) {
+  since_update_.start();
+  if (when == When::Now) {
     repaint(changed);
   } else {
     update(changed);

@@ -3,6 +3,7 @@
 // a copy, repainting only the rectangle that the handlers changed. Before
 // the surface exists it paints nothing and the window shows through.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -14,15 +15,19 @@ class ImageView : public QWidget {
  public:
   explicit ImageView(QWidget* parent);
 
-  // Puts what was painted since the last call on the screen: at the next
-  // repaint of the window, or at once.
-  void Refresh(Canvas* canvas, bool now = false);
+  enum class When { Now, NextRepaint, AtFrameRate };
+  // Puts what was painted since the last call on the screen: at once, at
+  // the window's next repaint, or with the next repaint that keeps the
+  // screen updates to about 50 a second; what is held back stays in the
+  // canvas' damage for a later call.
+  void Refresh(Canvas& canvas, When when);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage image_;
+  QElapsedTimer since_update_;
 };
 
 }  // namespace roulettes

@@ -83,7 +83,10 @@ void Window::Build() {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(c.interval);
         const int number = static_cast<int>(timers_.size()) + 1;
-        connect(timer, &QTimer::timeout, this, [this, number] { Handle([this, number] { form_.TimerTick(number); }); });
+        connect(timer, &QTimer::timeout, this, [this, number] {
+          // A 10 ms trace would otherwise ask for twice the screen's rate.
+          Handle([this, number] { form_.TimerTick(number); }, ImageView::When::AtFrameRate);
+        });
         timer->start();
         timers_.push_back(timer);
         break;
@@ -116,9 +119,9 @@ QWidget* Window::Control(const std::string& name) const {
 }
 
 template <typename Handler>
-void Window::Handle(Handler handler) {
+void Window::Handle(Handler handler, ImageView::When when) {
   handler();
-  if (form_.HasCanvas()) image_->Refresh(&form_.GetCanvas());
+  if (form_.HasCanvas()) image_->Refresh(form_.GetCanvas(), when);
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -162,7 +165,7 @@ void Window::SetFocus(const std::string& control) { widgets_.at(control)->setFoc
 
 void Window::SetImageVisible(bool visible) { image_->setVisible(visible); }
 
-void Window::RepaintImage() { image_->Refresh(&form_.GetCanvas(), true); }
+void Window::RepaintImage() { image_->Refresh(form_.GetCanvas(), ImageView::When::Now); }
 
 void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets_.at(button)->setEnabled(enabled); }
 

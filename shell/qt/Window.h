@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "FormHost.h"
+#include "ImageView.h"
 #include "Unit1.h"
 
 class QSessionManager;
 class QTimer;
 
 namespace roulettes {
-
-class ImageView;
 
 class Window : public QWidget, public FormHost {
  public:
@@ -50,7 +49,7 @@ class Window : public QWidget, public FormHost {
   void Build();
   // Runs a handler, then lets the screen catch up with its painting.
   template <typename Handler>
-  void Handle(Handler handler);
+  void Handle(Handler handler, ImageView::When when = ImageView::When::NextRepaint);
 
   TForm1 form_;
   QString title_;
