@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -191,6 +192,20 @@ class WindowTest : public QObject {
     QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
     QVERIFY(seen);
     QVERIFY(window.isVisible());
+  }
+
+  void screenShowsTheWholeSurfaceOnceItExists() {
+    auto program = MakeProgram("outer_tracer");  // its first figure is a small circle
+    Window window(*program, "Outer_tracer");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner = window.Control("Image1")->geometry().topLeft() + QPoint(5, 5);
+    auto on_screen = [&] { return window.screen()->grabWindow(window.winId()).toImage().pixelColor(corner); };
+    QVERIFY(on_screen() != QColor(Qt::white));  // no surface yet: the window shows through
+    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
+    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("2");
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QTRY_COMPARE(on_screen(), QColor(Qt::white));
   }
 
   void closeQuestionWhileTheTraceRunsOn() {

@@ -12,8 +12,10 @@ void ImageView::Refresh(Canvas& canvas, When when) {
     image_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.ClientWidth(), canvas.ClientHeight(),
                     canvas.ClientWidth() * 4, QImage::Format_RGB32);
     // From now on the image covers the control, so nothing need be painted
-    // beneath it.
+    // beneath it; the whole of it, white where nothing is drawn yet, replaces
+    // the window's background.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
   }
   if (when == When::AtFrameRate && since_update_.isValid() && since_update_.elapsed() < 20) return;
   const Rect damage = canvas.TakeDamage();
