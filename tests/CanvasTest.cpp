@@ -202,6 +202,10 @@ TEST(Canvas, DamageCoversWhatWasPainted) {
   EXPECT_EQ(damage.right, 27);
   EXPECT_EQ(damage.bottom, 14);
   EXPECT_TRUE(canvas.TakeDamage().Empty());
+  // The same stroke again changes no pixel, as a finished trace's dot does.
+  canvas.MoveTo(5, 10);
+  canvas.LineTo(25, 12);
+  EXPECT_TRUE(canvas.TakeDamage().Empty());
 }
 
 }  // namespace
