@@ -201,8 +201,7 @@ TEST(InnerPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.TraceAngle, 10);
   // The failed "OK" is reported once; the ticks after it report nothing.
   EXPECT_EQ(run.log.back(), "Error \"Inner_pen_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& l) { return l.rfind("Error", 0) == 0; }),
-            1);
+  EXPECT_EQ(run.Count("Error"), 1);
 }
 
 TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
@@ -219,8 +218,7 @@ TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
     const std::string message = std::string("Message \"Inner_pen_tracer\" \"") + c.letter +
                                 " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
     EXPECT_EQ(run.log.back(), message) << "Edit" << c.field;
-    EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& l) { return l.rfind("Message", 0) == 0; }),
-              1);
+    EXPECT_EQ(run.Count("Message"), 1);
     EXPECT_EQ(program.BaseRadius, 100);  // set before the fields are read
     EXPECT_EQ(program.Ratio, 0);
     EXPECT_EQ(program.MaxAngle, 0);

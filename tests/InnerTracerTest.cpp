@@ -128,8 +128,7 @@ TEST(InnerTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.MaxAngle, 1080);
   EXPECT_EQ(program.TraceAngle, 10);
   EXPECT_EQ(run.log.back(), "Error \"Inner_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const auto& line) { return line.rfind("Error", 0) == 0; }),
-            1);
+  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
 TEST(InnerTracer, ExtremeInputsTraceWithoutFailing) {

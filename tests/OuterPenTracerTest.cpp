@@ -177,6 +177,7 @@ TEST(OuterPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.MaxAngle, 1440);
   EXPECT_EQ(program.TraceAngle, 10);
   EXPECT_EQ(run.log.back(), "Error \"Outer_pen_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
 TEST(OuterPenTracer, BadFieldsNameTheirLetters) {

@@ -143,6 +143,7 @@ TEST(OuterTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.MaxAngle, 1440);
   EXPECT_EQ(program.TraceAngle, 10);
   EXPECT_EQ(run.log.back(), "Error \"Outer_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
 TEST(OuterTracer, ExtremeInputsTraceWithoutFailing) {

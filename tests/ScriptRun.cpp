@@ -7,6 +7,10 @@ namespace roulettes::testing {
 
 bool ScriptResult::Has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
+long ScriptResult::Count(const std::string& prefix) const {
+  return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
 std::vector<std::string> ScriptResult::After(const std::string& marker) const {
   const auto last = std::find(log.rbegin(), log.rend(), marker);
   if (last == log.rend()) return {};

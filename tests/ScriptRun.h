@@ -22,6 +22,8 @@ struct ScriptResult {
   std::string errors;
 
   bool Has(const std::string& line) const;
+  // How many lines begin with `prefix`.
+  long Count(const std::string& prefix) const;
   // The lines after the last one equal to `marker`.
   std::vector<std::string> After(const std::string& marker) const;
 };
