@@ -204,6 +204,21 @@ TEST(InnerPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(run.Count("Error"), 1);
 }
 
+TEST(InnerPenTracer, PenTooFarForAPixelFailsEveryTickButIsReportedOncePerButton) {
+  // D = 2^31 x 2^31 x 100 px: no 64-bit offset holds the point, so every
+  // tick is an invalid operation. The user hears of it once and can still
+  // reach "Nové zadání" between the ticks.
+  const std::string huge = Ok("2147483647", "1", "2147483647", "1");
+  InnerPenTracer program;
+  auto run = RunProgram(program, "inner_pen_tracer", huge + Ticks(100));
+  EXPECT_EQ(run.Count("Error \"Inner_pen_tracer\" \"Invalid floating point operation.\""), 1);
+  EXPECT_EQ(program.TraceAngle, 0);
+
+  InnerPenTracer again;
+  run = RunProgram(again, "inner_pen_tracer", huge + Ticks(10) + huge + Ticks(10) + "click Button3\n" + Ticks(10));
+  EXPECT_EQ(run.Count("Error"), 2);
+}
+
 TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
   struct Case {
     int field;  // 1..4, the first bad one

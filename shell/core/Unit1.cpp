@@ -11,9 +11,21 @@ TForm1::TForm1(CurveProgram& program, FormHost& host) : program_(program), host_
 
 template <typename Handler>
 void TForm1::Guarded(Handler handler) {
+  tick_failure_reported_ = false;
   try {
     handler();
   } catch (const ArithmeticFailure& failure) {
+    host_.ShowError(std::string(failure.what()) + ".");
+  }
+}
+
+template <typename Handler>
+void TForm1::GuardedTick(Handler handler) {
+  try {
+    handler();
+  } catch (const ArithmeticFailure& failure) {
+    if (tick_failure_reported_) return;
+    tick_failure_reported_ = true;
     host_.ShowError(std::string(failure.what()) + ".");
   }
 }
@@ -56,13 +68,13 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Timer1Timer() {
-  Guarded([this] {
+  GuardedTick([this] {
     if (program_.MaxAngle > 0) program_.Timer1Timer(GetCanvas());
   });
 }
 
 void TForm1::Timer2Timer() {
-  Guarded([this] {
+  GuardedTick([this] {
     if (program_.MaxAngle > 0) program_.Timer2Timer(GetCanvas());
   });
 }

@@ -46,11 +46,17 @@ class TForm1 {
   // Runs one handler; a failed arithmetic operation ends it and is reported.
   template <typename Handler>
   void Guarded(Handler handler);
+  // Runs one tick the same way, except that a state which makes every tick
+  // fail is reported once, not a hundred times a second: later failing
+  // ticks stay silent until the user presses a button.
+  template <typename Handler>
+  void GuardedTick(Handler handler);
 
   CurveProgram& program_;
   FormHost& host_;
   std::unique_ptr<Canvas> canvas_;
   CanvasListener* listener_ = nullptr;
+  bool tick_failure_reported_ = false;
 };
 
 // The message for a field that does not hold a whole number.

@@ -179,12 +179,6 @@ Answer Window::Confirm(const std::string& text) {
   return box->clickedButton() == box->defaultButton() ? Answer::Yes : Answer::No;
 }
 
-void Window::ShowError(const std::string& text) {
-  // Ticks go on behind the box; one that fails meanwhile adds no second box.
-  if (error_open_) return;
-  error_open_ = true;
-  MakeErrorBox(title_, QString::fromStdString(text))->exec();
-  error_open_ = false;
-}
+void Window::ShowError(const std::string& text) { MakeErrorBox(title_, QString::fromStdString(text))->exec(); }
 
 }  // namespace roulettes

@@ -57,7 +57,6 @@ class Window : public QWidget, public FormHost {
   std::vector<QTimer*> timers_;
   ImageView* image_ = nullptr;
   bool activated_ = false;
-  bool error_open_ = false;
   bool session_ending_ = false;
 };
 
