@@ -49,7 +49,6 @@ class Canvas {
   void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
   std::uint32_t Pixel(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
-  std::uint32_t* Bits() { return bits_.data(); }
   const std::uint32_t* Bits() const { return bits_.data(); }
 
   // The pixels changed since the last call, as one rectangle.
