@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const double launched = argc > 1 ? std::atof(argv[1]) : Seconds(Clock::now());
   QApplication app(argc, argv);
   roulettes::InnerTracer program;
-  roulettes::Window window(program, "Inner_tracer");
+  roulettes::Window window(program, "inner_tracer");
   ExposeWatch watch;
   window.winId();  // the native window exists from here, so its expose can be watched
   window.windowHandle()->installEventFilter(&watch);

@@ -157,7 +157,7 @@ TEST_P(InnerPenTracerFailures, KeepWhatWasStoredBeforeTheFailingDivision) {
   InnerPenTracer program;
   const auto run =
       RunProgram(program, "inner_pen_tracer", Ok("1", "2", "2", "1") + Ticks(10) + Ok(f.r, f.a, f.d, f.r_pen));
-  EXPECT_EQ(run.log.back(), std::string("Error \"Inner_pen_tracer\" \"") + f.error + "\"");
+  EXPECT_EQ(run.log.back(), std::string("Error \"inner_pen_tracer\" \"") + f.error + "\"");
   EXPECT_EQ(program.BaseRadius, 100);
   EXPECT_EQ(program.Ratio, f.ratio);
   EXPECT_EQ(program.RollRadius, f.roll_radius);
@@ -200,7 +200,7 @@ TEST(InnerPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.MaxAngle, 72000);
   EXPECT_EQ(program.TraceAngle, 10);
   // The failed "OK" is reported once; the ticks after it report nothing.
-  EXPECT_EQ(run.log.back(), "Error \"Inner_pen_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.log.back(), "Error \"inner_pen_tracer\" \"Floating point division by zero.\"");
   EXPECT_EQ(run.Count("Error"), 1);
 }
 
@@ -211,7 +211,7 @@ TEST(InnerPenTracer, PenTooFarForAPixelFailsEveryTickButIsReportedOncePerButton)
   const std::string huge = Ok("2147483647", "1", "2147483647", "1");
   InnerPenTracer program;
   auto run = RunProgram(program, "inner_pen_tracer", huge + Ticks(100));
-  EXPECT_EQ(run.Count("Error \"Inner_pen_tracer\" \"Invalid floating point operation.\""), 1);
+  EXPECT_EQ(run.Count("Error \"inner_pen_tracer\" \"Invalid floating point operation.\""), 1);
   EXPECT_EQ(program.TraceAngle, 0);
 
   InnerPenTracer again;
@@ -230,7 +230,7 @@ TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
     for (int later = c.field; later < 4; ++later) fields[later] = "x";  // never read
     InnerPenTracer program;
     const auto run = RunProgram(program, "inner_pen_tracer", Ok(fields[0], fields[1], fields[2], fields[3]));
-    const std::string message = std::string("Message \"Inner_pen_tracer\" \"") + c.letter +
+    const std::string message = std::string("Message \"inner_pen_tracer\" \"") + c.letter +
                                 " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
     EXPECT_EQ(run.log.back(), message) << "Edit" << c.field;
     EXPECT_EQ(run.Count("Message"), 1);

@@ -113,7 +113,7 @@ TEST(InnerTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
                        Case{"0", "5", "Floating point division by zero.", 0}}) {
     InnerTracer program;
     const auto run = RunProgram(program, "inner_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"Inner_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
+    EXPECT_TRUE(run.Has(std::string("Error \"inner_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
     EXPECT_EQ(program.Ratio, c.ratio);
     EXPECT_EQ(program.MaxAngle, 720);  // the earlier figure's
     // Nothing is drawn or shown by the failed OK.
@@ -127,7 +127,7 @@ TEST(InnerTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.RollRadius, 0);
   EXPECT_EQ(program.MaxAngle, 1080);
   EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"Inner_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.log.back(), "Error \"inner_tracer\" \"Floating point division by zero.\"");
   EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
@@ -143,9 +143,9 @@ TEST(InnerTracer, ExtremeInputsTraceWithoutFailing) {
 
 TEST(InnerTracer, BadFieldsShowTheFirstMessageOnly) {
   const std::string r_message =
-      "Message \"Inner_tracer\" \"r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+      "Message \"inner_tracer\" \"r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
   const std::string a_message =
-      "Message \"Inner_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
+      "Message \"inner_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
   InnerTracer both;
   auto run = RunProgram(both, "inner_tracer", Ok("x", "1.0"));
   EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", r_message}));

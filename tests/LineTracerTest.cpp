@@ -253,7 +253,7 @@ TEST(LineTracer, ZeroDivisorFailsBeforeAnythingIsStored) {
     // Over a trace in progress: the old figure stays and goes on being traced.
     LineTracer tracing;
     auto run = RunProgram(tracing, "line_tracer", Ok("2", "1") + Ticks(10) + Ok(c.d, "0") + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"Line_tracer\" \"") + c.error + "\"")) << c.d;
+    EXPECT_TRUE(run.Has(std::string("Error \"line_tracer\" \"") + c.error + "\"")) << c.d;
     EXPECT_EQ(tracing.Ratio, 2);
     EXPECT_EQ(tracing.PenDistance, 80);
     EXPECT_EQ(tracing.MaxAngle, 1200);
@@ -264,7 +264,7 @@ TEST(LineTracer, ZeroDivisorFailsBeforeAnythingIsStored) {
     // As the first OK: nothing is set going and nothing is drawn.
     LineTracer fresh;
     run = RunProgram(fresh, "line_tracer", Ok(c.d, "0") + Ticks(3));
-    EXPECT_EQ(run.log.back(), std::string("Error \"Line_tracer\" \"") + c.error + "\"");
+    EXPECT_EQ(run.log.back(), std::string("Error \"line_tracer\" \"") + c.error + "\"");
     EXPECT_EQ(fresh.BaseRadius, 40);
     EXPECT_EQ(fresh.Ratio, 0);
     EXPECT_EQ(fresh.MaxAngle, 0);
@@ -275,12 +275,12 @@ TEST(LineTracer, FieldsAreDThenA) {
   const std::string tail = " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
   LineTracer both;
   auto run = RunProgram(both, "line_tracer", Ok("x", "1.0"));
-  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", "Message \"Line_tracer\" \"d" + tail}));
+  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", "Message \"line_tracer\" \"d" + tail}));
   EXPECT_EQ(both.BaseRadius, 40);
 
   LineTracer second;
   run = RunProgram(second, "line_tracer", Ok("1", ""));
-  EXPECT_EQ(run.log.back(), "Message \"Line_tracer\" \"a" + tail);
+  EXPECT_EQ(run.log.back(), "Message \"line_tracer\" \"a" + tail);
   EXPECT_EQ(second.MaxAngle, 0);
 }
 

@@ -158,7 +158,7 @@ TEST(OuterPenTracer, ZeroDivisorsStopAtTheirStepAndKeepWhatCameBefore) {
     const auto run = RunProgram(program, "outer_pen_tracer",
                                 Ok("1", "2", "1", "1") + Ticks(10) + Ok(c.r, c.a, c.d, c.pen_r) + Ticks(3));
     const std::string where = std::string(c.r) + ":" + c.a + ", " + c.d + ":" + c.pen_r;
-    EXPECT_TRUE(run.Has(std::string("Error \"Outer_pen_tracer\" \"") + c.error + "\"")) << where;
+    EXPECT_TRUE(run.Has(std::string("Error \"outer_pen_tracer\" \"") + c.error + "\"")) << where;
     EXPECT_EQ(program.Ratio, c.ratio) << where;
     EXPECT_EQ(program.RollRadius, c.roll_radius) << where;
     EXPECT_EQ(program.PenRatio, c.pen_ratio) << where;
@@ -176,7 +176,7 @@ TEST(OuterPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.RollRadius, 0);
   EXPECT_EQ(program.MaxAngle, 1440);
   EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"Outer_pen_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.log.back(), "Error \"outer_pen_tracer\" \"Floating point division by zero.\"");
   EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
@@ -191,7 +191,7 @@ TEST(OuterPenTracer, BadFieldsNameTheirLetters) {
   for (const Case c : {Case{"1.5", "1", 'd'}, Case{"1", "", 'r'}, Case{"x", "x", 'd'}}) {
     OuterPenTracer program;
     const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", c.d, c.pen_r));
-    EXPECT_EQ(run.log.back(), "Message \"Outer_pen_tracer\" \"" + std::string(1, c.letter) + rest)
+    EXPECT_EQ(run.log.back(), "Message \"outer_pen_tracer\" \"" + std::string(1, c.letter) + rest)
         << c.d << ":" << c.pen_r;
     EXPECT_EQ(program.BaseRadius, 60);
     EXPECT_EQ(program.Ratio, 0);  // nothing computed

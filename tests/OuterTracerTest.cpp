@@ -126,7 +126,7 @@ TEST(OuterTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
                        Case{"0", "5", "Floating point division by zero.", 0, 0}}) {
     OuterTracer program;
     const auto run = RunProgram(program, "outer_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"Outer_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
+    EXPECT_TRUE(run.Has(std::string("Error \"outer_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
     EXPECT_EQ(program.BaseRadius, 60);
     EXPECT_EQ(program.Ratio, c.ratio);
     EXPECT_EQ(program.RollRadius, c.roll_radius);
@@ -142,7 +142,7 @@ TEST(OuterTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
   EXPECT_EQ(program.RollRadius, 0);
   EXPECT_EQ(program.MaxAngle, 1440);
   EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"Outer_tracer\" \"Floating point division by zero.\"");
+  EXPECT_EQ(run.log.back(), "Error \"outer_tracer\" \"Floating point division by zero.\"");
   EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
 }
 
@@ -160,7 +160,7 @@ TEST(OuterTracer, BadSecondFieldNamesA) {
   OuterTracer program;
   const auto run = RunProgram(program, "outer_tracer", Ok("1", "2.0"));
   EXPECT_EQ(run.log.back(),
-            "Message \"Outer_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"");
+            "Message \"outer_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"");
   EXPECT_EQ(program.BaseRadius, 60);  // set before the fields are read
   EXPECT_EQ(program.MaxAngle, 0);
 }

@@ -32,7 +32,7 @@ TEST(ScriptDriver, TypedTextKeepsItsEscapes) {
   for (const char* text : {"\\t1", "\\\"1\\\"", "1\\\\"}) {
     const auto run = RunInnerTracer(std::string("type Edit1 \"") + text + "\"\ntype Edit2 \"3\"\nclick Button1\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.log.back().rfind("Message \"Inner_tracer\" \"r musí", 0), 0u) << text;
+    EXPECT_EQ(run.log.back().rfind("Message \"inner_tracer\" \"r musí", 0), 0u) << text;
   }
 }
 

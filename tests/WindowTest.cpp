@@ -127,7 +127,7 @@ class WindowTest : public QObject {
 
   void activationFocusesEdit1AndTabRunsToKonecThenOk() {
     auto program = MakeProgram("inner_tracer");
-    Window window(*program, "Inner_tracer");
+    Window window(*program, "inner_tracer");
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -148,7 +148,7 @@ class WindowTest : public QObject {
 
   void badFieldShowsThePlainMessage() {
     auto program = MakeProgram("inner_tracer");
-    Window window(*program, "Inner_tracer");
+    Window window(*program, "inner_tracer");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Non-ASCII text goes in as key events carrying their text.
@@ -159,7 +159,7 @@ class WindowTest : public QObject {
     AnswerNextBox(
         [&seen](QMessageBox& box) {
           seen = true;
-          QCOMPARE(box.windowTitle(), QString("Inner_tracer"));
+          QCOMPARE(box.windowTitle(), QString("inner_tracer"));
           QCOMPARE(box.text(), QString::fromStdString(FieldMessage('r')));
           QCOMPARE(box.icon(), QMessageBox::NoIcon);
           QCOMPARE(ButtonTexts(box), QStringList{"OK"});
@@ -174,7 +174,7 @@ class WindowTest : public QObject {
 
   void zeroDivisorShowsTheErrorBox() {
     auto program = MakeProgram("inner_tracer");
-    Window window(*program, "Inner_tracer");
+    Window window(*program, "inner_tracer");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
@@ -183,7 +183,7 @@ class WindowTest : public QObject {
     AnswerNextBox(
         [&seen](QMessageBox& box) {
           seen = true;
-          QCOMPARE(box.windowTitle(), QString("Inner_tracer"));
+          QCOMPARE(box.windowTitle(), QString("inner_tracer"));
           QCOMPARE(box.text(), QString("Floating point division by zero."));
           QCOMPARE(box.icon(), QMessageBox::Critical);
           QCOMPARE(ButtonTexts(box), QStringList{"OK"});
@@ -196,7 +196,7 @@ class WindowTest : public QObject {
 
   void screenShowsTheWholeSurfaceOnceItExists() {
     auto program = MakeProgram("outer_tracer");  // its first figure is a small circle
-    Window window(*program, "Outer_tracer");
+    Window window(*program, "outer_tracer");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint corner = window.Control("Image1")->geometry().topLeft() + QPoint(5, 5);
@@ -210,7 +210,7 @@ class WindowTest : public QObject {
 
   void closeQuestionWhileTheTraceRunsOn() {
     auto program = MakeProgram("inner_tracer");
-    Window window(*program, "Inner_tracer");
+    Window window(*program, "inner_tracer");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");

@@ -71,17 +71,15 @@ std::int64_t HalfSpan(std::int64_t bw, std::int64_t bh, std::int64_t dy) {
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), bits_(static_cast<std::size_t>(width) * height, Rgb(clWhite)) {}
 
-void Canvas::Tell(const std::string& call) const {
-  if (listener_) listener_->CanvasCall(call);
-}
+void Canvas::Tell(const std::string& call) const { listener_->CanvasCall(call); }
 
 void Canvas::SetPenColor(TColor color) {
-  Tell(std::string("Pen.Color ") + ColorName(color));
+  if (listener_) Tell(std::string("Pen.Color ") + ColorName(color));
   pen_color_ = color;
 }
 
 void Canvas::SetPenWidth(int width) {
-  Tell("Pen.Width " + std::to_string(width));
+  if (listener_) Tell("Pen.Width " + std::to_string(width));
   pen_width_ = width;
   stamp_.clear();
   if (width <= 1) return;
@@ -99,25 +97,25 @@ void Canvas::SetPenWidth(int width) {
 }
 
 void Canvas::SetBrushColor(TColor color) {
-  Tell(std::string("Brush.Color ") + ColorName(color));
+  if (listener_) Tell(std::string("Brush.Color ") + ColorName(color));
   brush_color_ = color;
   brush_style_ = bsSolid;
 }
 
 void Canvas::SetBrushStyle(TBrushStyle style) {
-  Tell(style == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid");
+  if (listener_) Tell(style == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid");
   brush_style_ = style;
   if (style == bsClear) brush_color_ = clWhite;
 }
 
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
-  Tell("MoveTo " + std::to_string(x) + " " + std::to_string(y));
+  if (listener_) Tell("MoveTo " + std::to_string(x) + " " + std::to_string(y));
   x_ = x;
   y_ = y;
 }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
-  Tell("LineTo " + std::to_string(x) + " " + std::to_string(y));
+  if (listener_) Tell("LineTo " + std::to_string(x) + " " + std::to_string(y));
   if (pen_width_ <= 1) {
     ThinLine(x_, y_, x, y);
   } else {
@@ -143,7 +141,7 @@ void Canvas::Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
 }
 
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  Tell("Ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+  if (listener_) Tell("Ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
        std::to_string(y2));
   const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -175,7 +173,7 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
 }
 
 void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  Tell("FillRect " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
+  if (listener_) Tell("FillRect " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
        std::to_string(bottom));
   if (brush_style_ == bsClear) return;
   const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);

@@ -57,6 +57,8 @@ class Canvas {
   void SetListener(CanvasListener* listener) { listener_ = listener; }
 
  private:
+  // Formats nothing unless a listener is attached: a window drawing a
+  // million chords pays nothing for a log it does not keep.
   void Tell(const std::string& call) const;
   void Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb);
   void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);

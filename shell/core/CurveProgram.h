@@ -4,10 +4,13 @@
 // around these; a program never talks to the front end itself.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Canvas.h"
+#include "Drawing.h"
 #include "Layout.h"
 
 namespace roulettes {
@@ -22,6 +25,13 @@ inline Point Centre(const Canvas& surface) { return {surface.ClientWidth() / 2, 
 
 using StateTable = std::vector<std::pair<const char*, double>>;
 
+// What a handler may change of the window's controls besides the surface.
+class Buttons {
+ public:
+  virtual ~Buttons() = default;
+  virtual void SetButtonEnabled(const std::string& button, bool enabled) = 0;
+};
+
 class CurveProgram {
  public:
   virtual ~CurveProgram() = default;
@@ -34,17 +44,22 @@ class CurveProgram {
   virtual void FormActivate() = 0;
   // "OK", split where the common frame steps in: the fixed radius (kept even
   // when an input is bad), the computations from the fields' whole numbers
-  // (an ArithmeticFailure stops "OK" there), and the drawing once the
-  // surface is shown with a white brush.
+  // (an ArithmeticFailure stops "OK" there), the buttons that change once the
+  // surface is shown, and the drawing once the brush is white. A drawing
+  // whose length grows with the input is returned rather than drawn, and the
+  // form runs it in pieces after DrawFigure.
   virtual void SetBaseRadius() = 0;
   virtual void Compute(const std::vector<std::int32_t>& inputs) = 0;
+  virtual void ImageShown(Buttons&) {}
   virtual void DrawFigure(Canvas& canvas) = 0;
+  virtual std::unique_ptr<Drawing> LongDrawing() { return nullptr; }
   // "Nové zadání": the program's resets, after the fields are emptied and
   // before the surface is cleared.
   virtual void Button3Click() = 0;
   // Timer ticks that got past the idle rule.
   virtual void Timer1Timer(Canvas&) {}
   virtual void Timer2Timer(Canvas&) {}
+  virtual void Timer3Timer(Canvas&) {}
 
   // End angle of the animation; while it is not above 0 every tick is idle.
   double MaxAngle = 0;

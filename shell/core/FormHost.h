@@ -2,6 +2,7 @@
 // What the form needs from whatever shows it: a real window or the script
 // driver. Every call is made on the one thread that runs the handlers.
 
+#include <chrono>
 #include <string>
 
 namespace roulettes {
@@ -26,6 +27,12 @@ class FormHost {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;
+
+  // A long drawing runs in slices of at most this long, each asked for with
+  // ScheduleSlice() and run once the window has handled what input came in
+  // meanwhile. Zero, the default, runs the whole drawing inside the handler.
+  virtual std::chrono::microseconds SliceTime() const { return {}; }
+  virtual void ScheduleSlice() {}
 };
 
 }  // namespace roulettes

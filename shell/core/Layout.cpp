@@ -31,6 +31,8 @@ std::vector<const Control*> FormLayout::Fields() const { return OfKind(*this, Co
 
 std::vector<const Control*> FormLayout::Timers() const { return OfKind(*this, ControlKind::Timer); }
 
+std::vector<const Control*> FormLayout::Buttons() const { return OfKind(*this, ControlKind::Button); }
+
 std::vector<const Control*> FormLayout::TabChain() const {
   // Tab order is per parent: the form's own stops, with a group box standing
   // for the stops inside it.
@@ -97,9 +99,11 @@ Control Edit(std::string name, int left, int top, int width, int height, int tab
 }
 
 Control Button(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-               Font font, int tab_order) {
-  return Make(ControlKind::Button, std::move(name), std::move(parent), left, top, width, height, std::move(caption),
-              font, tab_order);
+               Font font, int tab_order, bool enabled) {
+  Control c = Make(ControlKind::Button, std::move(name), std::move(parent), left, top, width, height,
+                   std::move(caption), font, tab_order);
+  c.enabled = enabled;
+  return c;
 }
 
 Control Timer(std::string name, int interval) {

@@ -26,6 +26,7 @@ struct Control {
   int tab_order = -1;  // -1: takes no focus
   int interval = 0;    // timers, in milliseconds
   char letter = 0;     // edit fields: the letter their message names
+  bool enabled = true;  // buttons: whether they can be pressed at start
 };
 
 struct FormLayout {
@@ -37,9 +38,11 @@ struct FormLayout {
   int ClientWidth() const { return width - 16; }
   int ClientHeight() const { return height - 39; }
   const Control* Find(const std::string& name) const;
-  // Edit fields in reading order (Edit1, Edit2, ...), and timers likewise.
+  // Edit fields in reading order (Edit1, Edit2, ...), and timers and
+  // buttons likewise.
   std::vector<const Control*> Fields() const;
   std::vector<const Control*> Timers() const;
+  std::vector<const Control*> Buttons() const;
   // Controls that take the focus, in the order Tab visits them.
   std::vector<const Control*> TabChain() const;
 };
@@ -52,7 +55,7 @@ Control GroupBox(std::string name, int left, int top, int width, int height, std
                  int tab_order);
 Control Edit(std::string name, int left, int top, int width, int height, int tab_order, char letter);
 Control Button(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-               Font font, int tab_order);
+               Font font, int tab_order, bool enabled = true);
 Control Timer(std::string name, int interval);
 
 }  // namespace roulettes

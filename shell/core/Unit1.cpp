@@ -1,61 +1,84 @@
 #include "Unit1.h"
 
 #include <cctype>
+#include <chrono>
 
 #include "Numeric.h"
 #include "ReadIntegerField.h"
 
 namespace roulettes {
 
-TForm1::TForm1(CurveProgram& program, FormHost& host) : program_(program), host_(host) {}
+namespace {
 
-template <typename Handler>
-void TForm1::Guarded(Handler handler) {
-  tick_failure_reported_ = false;
-  try {
-    handler();
-  } catch (const ArithmeticFailure& failure) {
-    host_.ShowError(std::string(failure.what()) + ".");
-  }
+using TimerHandler = void (CurveProgram::*)(Canvas&);
+
+// The one binding of timers to handlers; a timer without a handler ticks idle.
+const std::map<std::string, TimerHandler>& TimerHandlers() {
+  static const std::map<std::string, TimerHandler> handlers{
+      {"Timer1", &CurveProgram::Timer1Timer},
+      {"Timer2", &CurveProgram::Timer2Timer},
+      {"Timer3", &CurveProgram::Timer3Timer},
+  };
+  return handlers;
+}
+
+}  // namespace
+
+TForm1::TForm1(CurveProgram& program, FormHost& host) : program_(program), host_(host) {
+  for (const Control* button : Layout().Buttons()) enabled_[button->name] = button->enabled;
 }
 
 template <typename Handler>
-void TForm1::GuardedTick(Handler handler) {
+void TForm1::Guarded(Source source, Handler handler) {
+  if (source == Source::Press) tick_failure_reported_ = false;
+  ++depth_;
   try {
     handler();
   } catch (const ArithmeticFailure& failure) {
-    if (tick_failure_reported_) return;
-    tick_failure_reported_ = true;
-    host_.ShowError(std::string(failure.what()) + ".");
+    if (source == Source::Slice) drawing_.reset();
+    const bool silent = source == Source::Tick && tick_failure_reported_;
+    if (source == Source::Tick) tick_failure_reported_ = true;
+    if (!silent) host_.ShowError(std::string(failure.what()) + ".");
   }
+  --depth_;
+  ContinueDrawing();
 }
 
 void TForm1::FormActivate() {
-  Guarded([this] {
+  Guarded(Source::Press, [this] {
     program_.FormActivate();
     if (!Layout().Fields().empty()) host_.SetFocus("Edit1");
   });
 }
 
-bool TForm1::FormCloseQuery() { return host_.Confirm("Opravdu chcete skončit?") == Answer::Yes; }
+bool TForm1::FormCloseQuery() {
+  bool yes = false;
+  Guarded(Source::Press, [this, &yes] { yes = host_.Confirm("Opravdu chcete skončit?") == Answer::Yes; });
+  return yes;
+}
 
 void TForm1::Button1Click() {
-  Guarded([this] {
+  Guarded(Source::Press, [this] {
+    // A new figure replaces one still being drawn.
+    drawing_.reset();
     program_.SetBaseRadius();
     const auto inputs = ReadInputs();
     if (!inputs) return;
     program_.Compute(*inputs);
     host_.SetImageVisible(true);
+    program_.ImageShown(*this);
     Canvas& canvas = GetCanvas();
     canvas.SetBrushColor(clWhite);
     program_.DrawFigure(canvas);
+    drawing_ = program_.LongDrawing();
   });
 }
 
 void TForm1::Button2Click() { host_.Close(); }
 
 void TForm1::Button3Click() {
-  Guarded([this] {
+  Guarded(Source::Press, [this] {
+    drawing_.reset();
     for (const Control* field : Layout().Fields()) host_.SetFieldText(field->name, "");
     host_.SetFocus("Edit1");
     program_.Button3Click();
@@ -67,21 +90,58 @@ void TForm1::Button3Click() {
   });
 }
 
-void TForm1::Timer1Timer() {
-  GuardedTick([this] {
-    if (program_.MaxAngle > 0) program_.Timer1Timer(GetCanvas());
+bool TForm1::Click(const std::string& button) {
+  if (!ButtonEnabled(button)) return false;
+  if (button == "Button1") Button1Click();
+  else if (button == "Button2") Button2Click();
+  else if (button == "Button3") Button3Click();
+  else return false;
+  return true;
+}
+
+bool TForm1::ButtonEnabled(const std::string& button) const {
+  const auto found = enabled_.find(button);
+  return found != enabled_.end() && found->second;
+}
+
+void TForm1::SetButtonEnabled(const std::string& button, bool enabled) {
+  enabled_[button] = enabled;
+  host_.SetButtonEnabled(button, enabled);
+}
+
+void TForm1::TimerTick(const std::string& timer) {
+  const auto found = TimerHandlers().find(timer);
+  if (found == TimerHandlers().end() || drawing_) return;
+  const TimerHandler handler = found->second;
+  Guarded(Source::Tick, [this, handler] {
+    if (program_.MaxAngle > 0) (program_.*handler)(GetCanvas());
   });
 }
 
-void TForm1::Timer2Timer() {
-  GuardedTick([this] {
-    if (program_.MaxAngle > 0) program_.Timer2Timer(GetCanvas());
+void TForm1::DrawSlice() {
+  slice_asked_ = false;
+  // Behind a modal dialog the drawing waits; the dialog's handler, once it
+  // returns, asks for the next slice.
+  if (!drawing_ || depth_ > 0) return;
+  const auto budget = host_.SliceTime();
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  Guarded(Source::Slice, [this, budget, deadline] {
+    Canvas& canvas = GetCanvas();
+    while (drawing_->DrawSome(canvas)) {
+      if (budget.count() > 0 && std::chrono::steady_clock::now() >= deadline) return;
+    }
+    drawing_.reset();
   });
 }
 
-void TForm1::TimerTick(int timer) {
-  if (timer == 1) Timer1Timer();
-  if (timer == 2) Timer2Timer();
+void TForm1::ContinueDrawing() {
+  if (!drawing_ || depth_ > 0 || slice_asked_) return;
+  if (host_.SliceTime().count() == 0) {
+    DrawSlice();
+    return;
+  }
+  slice_asked_ = true;
+  host_.ScheduleSlice();
 }
 
 Canvas& TForm1::GetCanvas() {
@@ -118,9 +178,8 @@ std::string FieldMessage(char letter) {
 std::string ApplicationTitle(const std::string& program_file) {
   std::string name = program_file.substr(program_file.find_last_of("/\\") + 1);
   name = name.substr(0, name.find('.'));
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
   }
   return name;
 }

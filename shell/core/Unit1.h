@@ -1,10 +1,13 @@
 #pragma once
 // The window's behaviour without the window: the handlers bound to its
 // events, each running the common steps around the program's own share, the
-// idle rule of the timers, and the reporting of failed arithmetic. The
-// surface is created on first use. A front end owns a TForm1, forwards its
-// events to the handlers and implements FormHost; TForm1 draws no widget.
+// idle rule of the timers, which buttons can be pressed, the running of a
+// long drawing in slices, and the reporting of failed arithmetic. The
+// surface is created on first use. A front end owns a TForm1, forwards every
+// event to it by the control's name and implements FormHost; TForm1 draws no
+// widget and decides nothing that a front end decides again.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +19,7 @@
 
 namespace roulettes {
 
-class TForm1 {
+class TForm1 : private Buttons {
  public:
   TForm1(CurveProgram& program, FormHost& host);
 
@@ -28,10 +31,19 @@ class TForm1 {
   void Button1Click();
   void Button2Click();
   void Button3Click();
-  void Timer1Timer();
-  void Timer2Timer();
-  // The tick of the timer with this number (1, 2, ...).
-  void TimerTick(int timer);
+
+  // A click on the button of this name; false, and nothing done, when the
+  // button is disabled or the program binds nothing to it.
+  bool Click(const std::string& button);
+  bool ButtonEnabled(const std::string& button) const;
+  // A tick of the timer of this name, through the idle rule to its handler.
+  // Skipped while a long drawing is under way: no tick runs inside "OK".
+  void TimerTick(const std::string& timer);
+
+  // Whether a drawing of "OK" is still unfinished, and the next slice of it:
+  // as much as fits the host's slice time, then a request for the next.
+  bool IsDrawing() const { return drawing_ != nullptr; }
+  void DrawSlice();
 
   // The surface of Image1, white and of Image1's size when first used.
   Canvas& GetCanvas();
@@ -40,30 +52,36 @@ class TForm1 {
   void SetCanvasListener(CanvasListener* listener);
 
  private:
+  enum class Source { Press, Tick, Slice };
+
+  void SetButtonEnabled(const std::string& button, bool enabled) override;
   // The common input step: the fields' whole numbers, or nothing after the
   // first bad field's message.
   std::optional<std::vector<std::int32_t>> ReadInputs();
   // Runs one handler; a failed arithmetic operation ends it and is reported.
+  // A state which makes every tick fail is reported once, not a hundred
+  // times a second: later failing ticks stay silent until the user presses
+  // a button. Once the outermost handler returns, a pending drawing goes on.
   template <typename Handler>
-  void Guarded(Handler handler);
-  // Runs one tick the same way, except that a state which makes every tick
-  // fail is reported once, not a hundred times a second: later failing
-  // ticks stay silent until the user presses a button.
-  template <typename Handler>
-  void GuardedTick(Handler handler);
+  void Guarded(Source source, Handler handler);
+  void ContinueDrawing();
 
   CurveProgram& program_;
   FormHost& host_;
   std::unique_ptr<Canvas> canvas_;
   CanvasListener* listener_ = nullptr;
+  std::map<std::string, bool> enabled_;
   bool tick_failure_reported_ = false;
+  std::unique_ptr<Drawing> drawing_;
+  bool slice_asked_ = false;
+  int depth_ = 0;  // handlers running, more than one only behind a modal dialog
 };
 
 // The message for a field that does not hold a whole number.
 std::string FieldMessage(char letter);
 
 // The caption of the message and error boxes, from the program file's name:
-// "/usr/bin/inner_tracer" gives "Inner_tracer".
+// "/usr/bin/inner_tracer.bin" gives "inner_tracer", "Demo.EXE" gives "Demo".
 std::string ApplicationTitle(const std::string& program_file);
 
 }  // namespace roulettes

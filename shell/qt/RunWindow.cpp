@@ -2,18 +2,24 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "Window.h"
 
 namespace roulettes {
+
+void PlaceOnDesktop(QWidget& window) {
+  const QRect desktop = window.screen()->availableGeometry();
+  const QPoint centred = desktop.center() - window.rect().center();
+  window.move(std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top()));
+}
 
 int RunWindow(int argc, char** argv, CurveProgram& program) {
   QApplication app(argc, argv);
   Window window(program, QString::fromStdString(ApplicationTitle(argv[0])));
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
-  const QRect desktop = window.screen()->availableGeometry();
-  window.move(desktop.center() - window.rect().center());
+  PlaceOnDesktop(window);
   window.show();
   window.activateWindow();
   return app.exec();

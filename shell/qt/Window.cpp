@@ -1,12 +1,16 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWindow>
 
 #include "Dialogs.h"
 #include "ImageView.h"
@@ -65,16 +69,15 @@ void Window::Build() {
         break;
       case ControlKind::Edit:
         widget = new QLineEdit(parent);
+        widget->installEventFilter(this);
         break;
       case ControlKind::Button: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
+        button->setEnabled(c.enabled);
+        button->installEventFilter(this);
         const std::string name = c.name;
-        connect(button, &QPushButton::clicked, this, [this, name] {
-          if (name == "Button1") Handle([this] { form_.Button1Click(); });
-          if (name == "Button2") Handle([this] { form_.Button2Click(); });
-          if (name == "Button3") Handle([this] { form_.Button3Click(); });
-        });
+        connect(button, &QPushButton::clicked, this, [this, name] { Handle([this, name] { form_.Click(name); }); });
         widget = button;
         break;
       }
@@ -82,10 +85,10 @@ void Window::Build() {
         auto* timer = new QTimer(this);
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(c.interval);
-        const int number = static_cast<int>(timers_.size()) + 1;
-        connect(timer, &QTimer::timeout, this, [this, number] {
+        const std::string name = c.name;
+        connect(timer, &QTimer::timeout, this, [this, name] {
           // A 10 ms trace would otherwise ask for twice the screen's rate.
-          Handle([this, number] { form_.TimerTick(number); }, ImageView::When::AtFrameRate);
+          Handle([this, name] { form_.TimerTick(name); }, ImageView::When::AtFrameRate);
         });
         timer->start();
         timers_.push_back(timer);
@@ -134,6 +137,22 @@ void Window::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+      button->click();
+      return true;
+    }
+  }
+  if (qobject_cast<QLineEdit*>(watched) && (key->modifiers() & Qt::AltModifier) &&
+      !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()) {
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void Window::closeEvent(QCloseEvent* event) {
   if (session_ending_ || form_.FormCloseQuery()) {
     event->accept();
@@ -171,14 +190,37 @@ void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets
 
 void Window::Close() { close(); }
 
-void Window::ShowMessage(const std::string& text) { MakeMessageBox(title_, QString::fromStdString(text))->exec(); }
+void Window::RunModal(QMessageBox& box) {
+  const QPointer<QWidget> had_focus = focusWidget();
+  // A transient child of the window, so that it stays above it, yet without
+  // a parent widget, so that Qt centres it on the screen.
+  box.winId();
+  if (box.windowHandle() && windowHandle()) box.windowHandle()->setTransientParent(windowHandle());
+  box.exec();
+  if (had_focus && isVisible()) {
+    activateWindow();
+    had_focus->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Window::ShowMessage(const std::string& text) { RunModal(*MakeMessageBox(title_, QString::fromStdString(text))); }
 
 Answer Window::Confirm(const std::string& text) {
   auto box = MakeConfirmBox(QString::fromStdString(text));
-  box->exec();
+  RunModal(*box);
   return box->clickedButton() == box->defaultButton() ? Answer::Yes : Answer::No;
 }
 
-void Window::ShowError(const std::string& text) { MakeErrorBox(title_, QString::fromStdString(text))->exec(); }
+void Window::ShowError(const std::string& text) { RunModal(*MakeErrorBox(title_, QString::fromStdString(text))); }
+
+std::chrono::microseconds Window::SliceTime() const {
+  // Leaves room within one 8 ms slice for the last piece and the repaint.
+  return std::chrono::microseconds(6000);
+}
+
+void Window::ScheduleSlice() {
+  // A zero timer runs after the input and paint events already queued.
+  QTimer::singleShot(0, this, [this] { Handle([this] { form_.DrawSlice(); }); });
+}
 
 }  // namespace roulettes

@@ -3,6 +3,7 @@
 // runs its timers, shows the dialogs and forwards every event to TForm1.
 // It holds no program state and draws nothing of its own.
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <map>
@@ -40,13 +41,21 @@ class Window : public QWidget, public FormHost {
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
+  std::chrono::microseconds SliceTime() const override;
+  void ScheduleSlice() override;
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Enter presses a focused button as Space does; Alt with a key types
+  // nothing into a field, since no control has an access key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
+  // Runs a dialog above the window and gives the focus back to the control
+  // that had it, also where no window manager does.
+  void RunModal(QMessageBox& box);
   // Runs a handler, then lets the screen catch up with its painting.
   template <typename Handler>
   void Handle(Handler handler, ImageView::When when = ImageView::When::NextRepaint);

@@ -67,7 +67,9 @@ class Session {
       : log_(log), host_(log, title), form_(program, host_) {
     host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
     form_.SetCanvasListener(&host_);
-    for (const Control* timer : form_.Layout().Timers()) timers_.push_back({timer->interval, timer->interval});
+    for (const Control* timer : form_.Layout().Timers()) {
+      timers_.push_back({timer->name, timer->interval, timer->interval});
+    }
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -83,13 +85,13 @@ class Session {
       const std::streamoff at = words.tellg();
       host_.Type(field, ReadQuoted(at < 0 ? std::string_view() : std::string_view(line).substr(std::size_t(at))));
     } else if (command == "click") {
-      Click(ControlName(words, ControlKind::Button));
+      const std::string button = ControlName(words, ControlKind::Button);
+      if (!form_.Click(button)) log_ << "Ignored " << button << "\n";
     } else if (command == "tick") {
       const std::string timer = ControlName(words, ControlKind::Timer);
       words >> std::ws;
       const long long count = words.eof() ? 1 : ReadNumber(words, "count", 0);
-      const int number = std::stoi(timer.substr(5));
-      for (long long i = 0; i < count && !Ended(); ++i) form_.TimerTick(number);
+      for (long long i = 0; i < count && !Ended(); ++i) form_.TimerTick(timer);
     } else if (command == "wait") {
       Wait(ReadNumber(words, "milliseconds", 0));
     } else if (command == "answer") {
@@ -122,6 +124,7 @@ class Session {
 
  private:
   struct TimerClock {
+    std::string name;
     long long interval, due;
   };
 
@@ -131,16 +134,6 @@ class Session {
     const Control* control = form_.Layout().Find(name);
     if (!control || control->kind != kind) throw ScriptError("no such control '" + name + "'");
     return name;
-  }
-
-  void Click(const std::string& button) {
-    if (!host_.ButtonEnabled(button)) {
-      log_ << "Ignored " << button << "\n";
-      return;
-    }
-    if (button == "Button1") form_.Button1Click();
-    if (button == "Button2") form_.Button2Click();
-    if (button == "Button3") form_.Button3Click();
   }
 
   // Delivers every tick due by now + ms, in time order; at one moment, the
@@ -155,7 +148,7 @@ class Session {
       if (next == timers_.size()) break;
       now_ = timers_[next].due;
       timers_[next].due += timers_[next].interval;
-      form_.TimerTick(static_cast<int>(next) + 1);
+      form_.TimerTick(timers_[next].name);
     }
     now_ = until;
   }

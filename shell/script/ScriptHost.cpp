@@ -11,11 +11,6 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
-bool ScriptHost::ButtonEnabled(const std::string& button) const {
-  const auto found = disabled_.find(button);
-  return found == disabled_.end() || !found->second;
-}
-
 std::string ScriptHost::FieldText(const std::string& field) { return fields_[field]; }
 
 void ScriptHost::SetFieldText(const std::string& field, const std::string& text) {
@@ -31,7 +26,6 @@ void ScriptHost::RepaintImage() { log_ << "Repaint Image1\n"; }
 
 void ScriptHost::SetButtonEnabled(const std::string& button, bool enabled) {
   log_ << button << ".Enabled " << (enabled ? "true" : "false") << "\n";
-  disabled_[button] = !enabled;
 }
 
 void ScriptHost::Close() {

@@ -1,7 +1,8 @@
 #pragma once
-// The headless front end: keeps the fields, the visibility and the buttons'
-// state in memory, answers the close question as the script says, and logs
-// every event and canvas call, one line each.
+// The headless front end: keeps the fields' texts in memory, answers the
+// close question as the script says, and logs every event and canvas call,
+// one line each. A long drawing runs whole inside its handler, so the log
+// reads as if the program had no slices.
 
 #include <functional>
 #include <map>
@@ -20,7 +21,6 @@ class ScriptHost : public FormHost, public CanvasListener {
   void SetAnswer(Answer answer) { answer_ = answer; }
   // Text typed by the user, which the log does not echo.
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
-  bool ButtonEnabled(const std::string& button) const;
   // Set by a yes to the close question.
   bool Ended() const { return ended_; }
   void SetCloseQuery(std::function<bool()> query) { close_query_ = std::move(query); }
@@ -41,7 +41,6 @@ class ScriptHost : public FormHost, public CanvasListener {
   std::ostream& log_;
   std::string title_;
   std::map<std::string, std::string> fields_;
-  std::map<std::string, bool> disabled_;
   Answer answer_ = Answer::No;
   std::function<bool()> close_query_;
   bool ended_ = false;
