@@ -4,9 +4,9 @@
 
 namespace roulettes {
 
-void DrawFixedCircle(Canvas& canvas, int radius) {
+void DrawFixedCircle(Canvas& canvas, int radius, TColor rim) {
   const Point c = Centre(canvas);
-  canvas.SetPenColor(clRed);
+  canvas.SetPenColor(rim);
   canvas.SetPenWidth(2);
   canvas.Ellipse(c.x + radius, c.y - radius, c.x - radius, c.y + radius);
 }

@@ -1,8 +1,10 @@
 #include "Registry.h"
 
+#include "inner/inner_roller/InnerRoller.h"
 #include "inner/inner_tracer/InnerTracer.h"
 #include "inner/inner_pen_tracer/InnerPenTracer.h"
 #include "outer/outer_pen_tracer/OuterPenTracer.h"
+#include "outer/outer_roller/OuterRoller.h"
 #include "outer/outer_tracer/OuterTracer.h"
 #include "line/line_tracer/LineTracer.h"
 // Further program headers here.
@@ -21,8 +23,10 @@ std::unique_ptr<CurveProgram> Make() {
 const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs{
       {"inner_tracer", Make<InnerTracer>},
+      {"inner_roller", Make<InnerRoller>},
       {"inner_pen_tracer", Make<InnerPenTracer>},
       {"outer_tracer", Make<OuterTracer>},
+      {"outer_roller", Make<OuterRoller>},
       {"outer_pen_tracer", Make<OuterPenTracer>},
       {"line_tracer", Make<LineTracer>},
       // Further programs: one line each here.

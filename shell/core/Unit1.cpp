@@ -59,11 +59,11 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::Button1Click() {
   Guarded(Source::Press, [this] {
-    // A new figure replaces one still being drawn.
-    drawing_.reset();
     program_.SetBaseRadius();
     const auto inputs = ReadInputs();
     if (!inputs) return;
+    // A new figure replaces one still being drawn, before its state changes.
+    drawing_.reset();
     program_.Compute(*inputs);
     host_.SetImageVisible(true);
     program_.ImageShown(*this);

@@ -33,7 +33,7 @@ void InnerPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
 }
 
 void InnerPenTracer::DrawFigure(Canvas& canvas) {
-  DrawFixedCircle(canvas, 100);
+  DrawFixedCircle(canvas, 100, clRed);
   DrawAxes(canvas);
 }
 

@@ -21,7 +21,7 @@ void InnerTracer::Compute(const std::vector<std::int32_t>& inputs) {
 }
 
 void InnerTracer::DrawFigure(Canvas& canvas) {
-  DrawFixedCircle(canvas, 180);
+  DrawFixedCircle(canvas, 180, clRed);
   DrawAxes(canvas);
 }
 

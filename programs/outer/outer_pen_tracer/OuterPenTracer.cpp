@@ -36,7 +36,7 @@ void OuterPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
 }
 
 void OuterPenTracer::DrawFigure(Canvas& canvas) {
-  DrawFixedCircle(canvas, 60);
+  DrawFixedCircle(canvas, 60, clRed);
   DrawAxes(canvas);
 }
 

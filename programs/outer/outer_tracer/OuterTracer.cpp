@@ -22,7 +22,7 @@ void OuterTracer::Compute(const std::vector<std::int32_t>& inputs) {
   MaxAngle = Ratio >= 1 ? (360 * Extended(Ratio)) * r : Divide(360, Ratio) * a;
 }
 
-void OuterTracer::DrawFigure(Canvas& canvas) { DrawFixedCircle(canvas, 60); }
+void OuterTracer::DrawFigure(Canvas& canvas) { DrawFixedCircle(canvas, 60, clRed); }
 
 Point OuterTracer::PointAt(Extended t, const Canvas& surface) const {
   return EpicycloidPoint(t, BaseRadius, RollRadius, surface);

@@ -1,0 +1,117 @@
+#include "Roller.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "Figures.h"
+
+namespace roulettes {
+
+// The curve of "OK", one chord from PlotAngle to PlotAngle + 1 at a time,
+// then what the program draws over it. Each point is computed once: the
+// point at which a chord ends is the one at which the next begins.
+class RollerCurve final : public Drawing {
+ public:
+  explicit RollerCurve(Roller& program) : program_(program) {}
+
+  bool DrawSome(Canvas& canvas) override {
+    if (done_) return false;
+    for (int chord = 0; chord < kChordsPerPiece; ++chord) {
+      if (chord_ended_ && !program_.DrawsOnAfter(PlotAngle)) {
+        program_.DrawOverCurve(canvas);
+        done_ = true;
+        return false;
+      }
+      if (!chord_ended_) from_ = program_.CurvePoint(PlotAngle, canvas);
+      canvas.MoveTo(from_.x, from_.y);
+      PlotAngle = PlotAngle + 1;
+      from_ = program_.CurvePoint(PlotAngle, canvas);
+      canvas.LineTo(from_.x, from_.y);
+      chord_ended_ = true;
+    }
+    return true;
+  }
+
+ private:
+  // A piece stays far below a millisecond even where every chord crosses
+  // the surface.
+  static constexpr int kChordsPerPiece = 64;
+
+  Roller& program_;
+  double PlotAngle = 0;
+  Point from_;
+  bool chord_ended_ = false;
+  bool done_ = false;
+};
+
+StateTable Roller::State() const {
+  return {{"BaseRadius", BaseRadius}, {"Ratio", Ratio},         {"RollRadius", RollRadius},
+          {"MaxAngle", MaxAngle},     {"RollAngle", RollAngle}, {"SpokeAngle", SpokeAngle}};
+}
+
+void Roller::FormActivate() {
+  SpokeAngle = 0;
+  RollAngle = 0;
+}
+
+void Roller::Compute(const std::vector<std::int32_t>& inputs) {
+  const Extended r = inputs[0], a = inputs[1];
+  Ratio = Divide(r, a);
+  RollRadius = Extended(Ratio) * BaseRadius;
+  MaxAngle = Ratio >= 1 ? 360 * Extended(Ratio) : Divide(360, Ratio);
+  // Both inputs are non-zero here; in 64 bits -2147483648 has a magnitude.
+  const std::int64_t p = std::abs(std::int64_t{inputs[0]}), q = std::abs(std::int64_t{inputs[1]});
+  closing_angle_ = 360.0 * double(p / std::gcd(p, q));
+}
+
+void Roller::DrawFigure(Canvas& canvas) {
+  DrawFixedCircle(canvas, FixedRadius(), clYellow);
+  canvas.SetPenColor(clBlack);
+  canvas.SetPenWidth(2);
+}
+
+std::unique_ptr<Drawing> Roller::LongDrawing() { return std::make_unique<RollerCurve>(*this); }
+
+bool Roller::DrawsOnAfter(double plot) const {
+  const Extended product = Product();
+  if (!(product >= plot)) return false;
+  return product <= kExactProduct || plot < std::min(closing_angle_, kCapAngle);
+}
+
+void Roller::Button3Click() {
+  MaxAngle = 0;
+  SpokeAngle = 0;
+  RollAngle = 0;
+}
+
+void Roller::Timer1Timer(Canvas& canvas) {
+  if (!HasCurve()) return;
+  canvas.SetPenColor(clRed);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushStyle(bsClear);
+  const Extended R = RollRadius, theta = DegToRad(RollAngle);
+  const Extended u = CentreDistance() * Cos(theta), v = CentreDistance() * Sin(theta);
+  const Point c = Centre(canvas);
+  // Each bound truncates its whole offset, never the centre and radius apart.
+  auto circle = [&](Extended radius) {
+    canvas.Ellipse(WrapAdd(c.x, Trunc(u - radius)), WrapSub(c.y, Trunc(v + radius)), WrapAdd(c.x, Trunc(u + radius)),
+                   WrapSub(c.y, Trunc(v - radius)));
+  };
+  circle(R);
+  circle(2);
+  if (Product() > RollAngle) RollAngle = RollAngle + 30;
+}
+
+void Roller::Timer2Timer(Canvas& canvas) {
+  if (!HasCurve()) return;
+  canvas.SetPenColor(clBlue);
+  canvas.SetPenWidth(2);
+  const Extended theta = DegToRad(SpokeAngle);
+  const Point c = Centre(canvas);
+  canvas.MoveTo(WrapAdd(c.x, Trunc(CentreDistance() * Cos(theta))), WrapSub(c.y, Trunc(CentreDistance() * Sin(theta))));
+  const Point rim = CurvePoint(SpokeAngle, canvas);
+  canvas.LineTo(rim.x, rim.y);
+  if (Product() - 2 > SpokeAngle) SpokeAngle = SpokeAngle + 30;
+}
+
+}  // namespace roulettes

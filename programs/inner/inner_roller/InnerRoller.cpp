@@ -1,0 +1,14 @@
+#include "InnerRoller.h"
+
+#include "Figures.h"
+#include "HypocycloidPoint.h"
+
+namespace roulettes {
+
+Point InnerRoller::CurvePoint(Extended t, const Canvas& surface) const {
+  return HypocycloidPoint(t, BaseRadius, RollRadius, surface);
+}
+
+void InnerRoller::DrawOverCurve(Canvas& canvas) { DrawAxes(canvas); }
+
+}  // namespace roulettes

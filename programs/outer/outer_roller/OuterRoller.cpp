@@ -1,0 +1,11 @@
+#include "OuterRoller.h"
+
+#include "EpicycloidPoint.h"
+
+namespace roulettes {
+
+Point OuterRoller::CurvePoint(Extended t, const Canvas& surface) const {
+  return EpicycloidPoint(t, BaseRadius, RollRadius, surface);
+}
+
+}  // namespace roulettes

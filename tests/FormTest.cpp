@@ -1,0 +1,169 @@
+// The shell's form without a window: the application title, the one
+// dispatch of buttons and timers, buttons that handlers enable and disable,
+// and a long drawing of "OK" run in slices.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FixtureProgram.h"
+#include "ScriptRun.h"
+#include "Unit1.h"
+
+namespace roulettes::testing {
+namespace {
+
+TEST(ApplicationTitle, KeepsTheFirstCharacterAndLowersTheRest) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"inner_tracer", "inner_tracer"},
+      {"/usr/lib/roulettes/outer_roller", "outer_roller"},
+      {"C:\\Programs\\INNER_TRACER.EXE", "Inner_tracer"},
+      {"./roulettes.d/line_roller.bin.old", "line_roller"},
+      {"wHEEL", "wheel"},
+      {"", ""},
+  };
+  for (const auto& [file, title] : cases) EXPECT_EQ(ApplicationTitle(file), title) << file;
+}
+
+// ---------------------------------------------------------------------------
+// Through the script driver.
+
+TEST(FormDispatch, EachTimerRunsItsOwnHandlerAndTicksAtOneMomentGoInNumberOrder) {
+  FixtureProgram program(1000, 1000, 1000);
+  const auto run = RunProgram(program, "fixture",
+                              "tick Timer3\nclick Button1\ntick Timer3\ntick Timer1\nwait 1000\n");
+  EXPECT_EQ(program.ticks[0], 2);
+  EXPECT_EQ(program.ticks[1], 1);
+  EXPECT_EQ(program.ticks[2], 2);  // the tick before "OK" was idle
+  std::vector<std::string> colours;
+  for (const auto& line : run.log) {
+    if (line.rfind("Pen.Color", 0) == 0) colours.push_back(line.substr(10));
+  }
+  EXPECT_EQ(colours, (std::vector<std::string>{"clGreen", "clRed", "clRed", "clBlue", "clGreen"}));
+}
+
+TEST(FormDispatch, ADisabledButtonIsIgnoredUntilAHandlerEnablesIt) {
+  FixtureProgram program(1000, 1000, 1000);
+  const auto run = RunProgram(program, "fixture", "click Button2\nclick Button1\nclick Button1\nclick Button2\n");
+  const std::vector<std::string> expected = {"Activate",
+                                             "Ignored Button2",
+                                             "Image1.Visible true",
+                                             "Button2.Enabled true",
+                                             "Button1.Enabled false",
+                                             "Brush.Color clWhite",
+                                             "Ignored Button1",
+                                             "Confirm \"Confirm\" \"Opravdu chcete skončit?\" no"};
+  EXPECT_EQ(run.log, expected);
+}
+
+TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
+  FixtureProgram program(1000, 1000, 1000, 300);
+  RunProgram(program, "fixture", "click Button1\n");
+  EXPECT_EQ(program.PiecesDrawn, 300);
+}
+
+// ---------------------------------------------------------------------------
+// With a host that slices long drawings, as a window does.
+
+class SlicingHost : public FormHost {
+ public:
+  std::string FieldText(const std::string&) override { return ""; }
+  void SetFieldText(const std::string&, const std::string&) override {}
+  void SetFocus(const std::string&) override {}
+  void SetImageVisible(bool) override {}
+  void RepaintImage() override {}
+  void SetButtonEnabled(const std::string&, bool) override {}
+  void Close() override {}
+  void ShowMessage(const std::string&) override {}
+  Answer Confirm(const std::string&) override {
+    if (during_dialog) during_dialog();
+    return Answer::No;
+  }
+  void ShowError(const std::string& text) override {
+    errors.push_back(text);
+    if (during_dialog) during_dialog();
+  }
+  std::chrono::microseconds SliceTime() const override { return std::chrono::microseconds(1); }
+  void ScheduleSlice() override { ++slices_asked; }
+
+  int slices_asked = 0;
+  std::vector<std::string> errors;
+  std::function<void()> during_dialog;  // what the event loop does behind a dialog
+};
+
+// Far more pieces than one slice of a microsecond can draw.
+constexpr int kManyPieces = 200000;
+
+struct SlicedForm {
+  explicit SlicedForm(int pieces) : program(1000, 1000, 1000, pieces), form(program, host) {}
+  FixtureProgram program;
+  SlicingHost host;
+  TForm1 form;
+};
+
+TEST(FormSlices, TheDrawingGoesOnSliceBySliceAndNoTickRunsInsideIt) {
+  SlicedForm f(kManyPieces);
+  f.form.Button1Click();
+  EXPECT_TRUE(f.form.IsDrawing());
+  EXPECT_EQ(f.program.PiecesDrawn, 0);
+  EXPECT_EQ(f.host.slices_asked, 1);
+  f.form.TimerTick("Timer1");
+  EXPECT_EQ(f.program.ticks[0], 0);
+
+  f.form.DrawSlice();
+  EXPECT_GT(f.program.PiecesDrawn, 0);
+  EXPECT_LT(f.program.PiecesDrawn, kManyPieces);
+  EXPECT_EQ(f.host.slices_asked, 2);
+  int slices = 1;
+  while (f.form.IsDrawing()) {
+    f.form.DrawSlice();
+    ++slices;
+  }
+  EXPECT_EQ(f.program.PiecesDrawn, kManyPieces);
+  EXPECT_EQ(f.host.slices_asked, slices);  // each slice asked for the next, the last for none
+  f.form.TimerTick("Timer1");
+  EXPECT_EQ(f.program.ticks[0], 1);
+}
+
+TEST(FormSlices, NewInputEndsTheDrawing) {
+  SlicedForm f(kManyPieces);
+  f.form.Button1Click();
+  f.form.DrawSlice();
+  const double drawn = f.program.PiecesDrawn;
+  EXPECT_TRUE(f.form.Click("Button3"));
+  EXPECT_FALSE(f.form.IsDrawing());
+  f.form.DrawSlice();  // a slice already asked for finds nothing to do
+  EXPECT_EQ(f.program.PiecesDrawn, drawn);
+}
+
+TEST(FormSlices, TheDrawingWaitsBehindADialogAndGoesOnAfterIt) {
+  SlicedForm f(kManyPieces);
+  f.form.Button1Click();
+  f.form.DrawSlice();
+  double drawn_behind_dialog = -1;
+  f.host.during_dialog = [&] {
+    const double before = f.program.PiecesDrawn;
+    f.form.DrawSlice();
+    drawn_behind_dialog = f.program.PiecesDrawn - before;
+  };
+  const int asked = f.host.slices_asked;
+  EXPECT_FALSE(f.form.FormCloseQuery());
+  EXPECT_EQ(drawn_behind_dialog, 0);
+  EXPECT_TRUE(f.form.IsDrawing());
+  EXPECT_EQ(f.host.slices_asked, asked + 1);  // asked again once the dialog closed
+  const double before = f.program.PiecesDrawn;
+  f.form.DrawSlice();
+  EXPECT_GT(f.program.PiecesDrawn, before);
+}
+
+TEST(FormSlices, AFailingSliceIsReportedOnceAndEndsTheDrawing) {
+  SlicedForm f(-1);
+  f.form.Button1Click();
+  f.form.DrawSlice();
+  EXPECT_EQ(f.host.errors, std::vector<std::string>{"Floating point division by zero."});
+  EXPECT_FALSE(f.form.IsDrawing());
+  f.form.TimerTick("Timer2");
+  EXPECT_EQ(f.program.ticks[1], 1);
+}
+
+}  // namespace
+}  // namespace roulettes::testing
