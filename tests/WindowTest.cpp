@@ -13,11 +13,14 @@
 #include <QtTest>
 #include <functional>
 
+#include "FixtureProgram.h"
 #include "Registry.h"
+#include "RunWindow.h"
 #include "Unit1.h"
 #include "Window.h"
 
 using namespace roulettes;
+using roulettes::testing::FixtureProgram;
 
 namespace {
 
@@ -47,6 +50,15 @@ QStringList ButtonTexts(const QMessageBox& box) {
   QStringList texts;
   for (const QAbstractButton* button : box.buttons()) texts << button->text();
   return texts;
+}
+
+void SetText(Window& window, const char* field, const char* text) {
+  static_cast<QLineEdit*>(window.Control(field))->setText(text);
+}
+
+// The colour the screen shows at a point of the window.
+QColor OnScreen(Window& window, QPoint at) {
+  return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
 }
 
 // The pixel height a control's font resolves to: its own, or its parent's.
@@ -95,6 +107,7 @@ class WindowTest : public QObject {
       if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), caption);
         QVERIFY2(!button->isDefault() && !button->autoDefault(), c.name.c_str());
+        QCOMPARE(button->isEnabled(), c.enabled);
       }
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) QVERIFY(edit->text().isEmpty());
       QVERIFY2(metrics.horizontalAdvance(caption) <= c.width, c.name.c_str());
@@ -238,6 +251,131 @@ class WindowTest : public QObject {
     AnswerNextBox([](QMessageBox&) {}, Qt::Key_Return);  // Enter is "&Yes"
     QVERIFY(!window.close() || !window.isVisible());
     QVERIFY(!window.isVisible());
+  }
+  void timersAndButtonsOfTheFixtureGoThroughTheForm() {
+    FixtureProgram program(30, 40, 50);
+    Window window(program, "fixture");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.Control("Button2")->isEnabled());
+    QTest::qWait(120);
+    QCOMPARE(program.ticks[0] + program.ticks[1] + program.ticks[2], 0);  // idle before "OK"
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(window.Control("Button2")->isEnabled());
+    QVERIFY(!window.Control("Button1")->isEnabled());
+    QTRY_VERIFY(program.ticks[0] > 0 && program.ticks[1] > 0 && program.ticks[2] > 0);
+  }
+
+  void anUpdateHeldBackByTheFrameRateStillReachesTheScreen() {
+    // Two timers of one interval tick together; the second one's drawing
+    // comes within the frame of the first's and must follow one frame later,
+    // not a whole interval.
+    FixtureProgram program(1000, 1000, 1000000);
+    Window window(program, "fixture");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    bool both_ticked = false;
+    QObject::connect(window.Timers()[1], &QTimer::timeout, [&] { both_ticked = program.ticks[0] == 1; });
+    QTRY_VERIFY_WITH_TIMEOUT(both_ticked, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(OnScreen(window, {0, 20}) == QColor(Qt::red) &&
+                                 OnScreen(window, {0, 30}) == QColor(Qt::blue),
+                             100);
+    QCOMPARE(program.ticks[1], 1);
+  }
+
+  void aHugeRatioDrawsInSlicesThatLeaveTheWindowAnswering() {
+    auto program = MakeProgram("inner_roller");
+    Window window(*program, "inner_roller");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SetText(window, "Edit1", "2147483647");
+    SetText(window, "Edit2", "1");
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(window.Form().IsDrawing());
+    QTest::qWait(100);
+    QElapsedTimer clock;
+    qint64 latency = -1;
+    clock.start();
+    QMetaObject::invokeMethod(&window, [&] { latency = clock.elapsed(); }, Qt::QueuedConnection);
+    QTRY_VERIFY(latency >= 0);
+    QVERIFY2(latency < 50, qPrintable(QString("a posted event waited %1 ms").arg(latency)));
+    QVERIFY(window.Form().IsDrawing());
+
+    QTest::mouseClick(window.Control("Button3"), Qt::LeftButton);
+    QVERIFY(!window.Form().IsDrawing());
+    QCOMPARE(StateOf(window, "MaxAngle"), 0.0);
+    QVERIFY(!window.Control("Image1")->isVisible());
+  }
+
+  void enterPressesTheFocusedButton() {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      auto program = MakeProgram("inner_tracer");
+      Window window(*program, "inner_tracer");
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      SetText(window, "Edit1", "7");
+      window.Control("Button3")->setFocus();
+      QTest::keyClick(window.Control("Button3"), key);
+      QCOMPARE(static_cast<QLineEdit*>(window.Control("Edit1"))->text(), QString());  // "Nové zadání" ran
+    }
+  }
+
+  void altWithALetterTypesNothingIntoAField() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "inner_tracer");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* edit = static_cast<QLineEdit*>(window.Control("Edit2"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_3);
+    QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_4);
+    QCOMPARE(edit->text(), QString("34"));
+  }
+
+  void eachDialogGivesTheFocusBackToTheControlThatHadIt() {
+    struct Case {
+      const char* field1;
+      const char* field2;
+      const char* focused;
+      std::function<void(Window&)> open;
+    };
+    const auto press_ok = [](Window& window) { static_cast<QPushButton*>(window.Control("Button1"))->click(); };
+    for (const Case& c : {Case{"x", "3", "Edit2", press_ok},            // the input message
+                          Case{"1", "0", "Edit1", press_ok},            // the error box
+                          Case{"1", "3", "Edit2", [](Window& window) {  // the close question
+                                 window.close();
+                               }}}) {
+      auto program = MakeProgram("inner_tracer");
+      Window window(*program, "inner_tracer");
+      window.show();
+      window.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      SetText(window, "Edit1", c.field1);
+      SetText(window, "Edit2", c.field2);
+      window.Control(c.focused)->setFocus();
+      bool answered = false;
+      AnswerNextBox([&answered](QMessageBox&) { answered = true; }, Qt::Key_Escape);
+      c.open(window);
+      QVERIFY(answered);
+      QVERIFY(window.isVisible());
+      QTRY_COMPARE(QApplication::focusWidget(), window.Control(c.focused));
+      // What is typed next goes into that field.
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+      QCOMPARE(static_cast<QLineEdit*>(window.Control(c.focused))->text().right(1), QString("9"));
+    }
+  }
+
+  void aWindowLargerThanTheScreenKeepsItsCornerOnIt() {
+    auto program = MakeProgram("inner_tracer");
+    Window window(*program, "inner_tracer");
+    const QRect desktop = window.screen()->availableGeometry();
+    QVERIFY2(window.width() > desktop.width() || window.height() > desktop.height(),
+             "the offscreen screen is smaller than a window");
+    PlaceOnDesktop(window);
+    QVERIFY(window.x() >= desktop.left());
+    QVERIFY(window.y() >= desktop.top());
   }
 };
 
