@@ -2,8 +2,6 @@
 // is on screen, how long the full 1 : 3 trace (1080 ticks) takes against the
 // ideal 10.8 s, and the process's CPU share while it traces. Run it through
 // trace_window.sh, which starts it under Xvfb and passes the start time.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,20 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Clock.h"
 #include "InnerTracer.h"
 #include "Window.h"
 
 namespace {
 
-using Clock = std::chrono::system_clock;
-
-double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using namespace roulettes::bench;
 
 // Notes when the window first reaches the screen.
 class ExposeWatch : public QObject {

@@ -39,6 +39,12 @@ QFont FittedFont(QFont font, const QString& caption, int width) {
 }  // namespace
 
 Window::Window(CurveProgram& program, const QString& title) : form_(program, *this), title_(title) {
+  // A zero timer, not a posted call: Qt runs timers at idle priority while
+  // posted events keep coming, so a chain of posted slices would starve the
+  // program's own timers and the screen's flush.
+  slice_timer_.setSingleShot(true);
+  slice_timer_.setInterval(0);
+  connect(&slice_timer_, &QTimer::timeout, this, [this] { Handle([this] { form_.DrawSlice(); }); });
   // The layouts were designed in MS Sans Serif; Liberation Sans has its
   // metrics, where the usual fallback is wide enough to clip the labels.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -218,9 +224,6 @@ std::chrono::microseconds Window::SliceTime() const {
   return std::chrono::microseconds(6000);
 }
 
-void Window::ScheduleSlice() {
-  // A zero timer runs after the input and paint events already queued.
-  QTimer::singleShot(0, this, [this] { Handle([this] { form_.DrawSlice(); }); });
-}
+void Window::ScheduleSlice() { slice_timer_.start(); }
 
 }  // namespace roulettes

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -15,7 +16,6 @@
 #include "Unit1.h"
 
 class QSessionManager;
-class QTimer;
 
 namespace roulettes {
 
@@ -64,6 +64,7 @@ class Window : public QWidget, public FormHost {
   QString title_;
   std::map<std::string, QWidget*> widgets_;
   std::vector<QTimer*> timers_;
+  QTimer slice_timer_;
   ImageView* image_ = nullptr;
   bool activated_ = false;
   bool session_ending_ = false;

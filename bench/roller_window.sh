@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs inner_roller's real window under Xvfb: "OK" on 2147483647 : 1, 100 : 1
+# and 52 : 1, with the event loop's longest gap and the drawing's time, then
+# the CPU share while the 1000 ms timers add circles.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps
+cmake -S . -B build >/dev/null
+cmake --build build --target roller_window -j"$(nproc)" >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/roller_window
