@@ -6,7 +6,9 @@
 #include "outer/outer_pen_tracer/OuterPenTracer.h"
 #include "outer/outer_roller/OuterRoller.h"
 #include "outer/outer_tracer/OuterTracer.h"
+#include "line/line_roller/LineRoller.h"
 #include "line/line_tracer/LineTracer.h"
+#include "line/wheel_animator/WheelAnimator.h"
 // Further program headers here.
 
 namespace roulettes {
@@ -29,6 +31,8 @@ const std::vector<ProgramEntry>& Programs() {
       {"outer_roller", Make<OuterRoller>},
       {"outer_pen_tracer", Make<OuterPenTracer>},
       {"line_tracer", Make<LineTracer>},
+      {"line_roller", Make<LineRoller>},
+      {"wheel_animator", Make<WheelAnimator>},
       // Further programs: one line each here.
   };
   return programs;

@@ -377,6 +377,22 @@ class WindowTest : public QObject {
     QVERIFY(window.x() >= desktop.left());
     QVERIFY(window.y() >= desktop.top());
   }
+  void wheelAnimatorFocusesNoFieldAndUnlocksKonecWithStart() {
+    auto program = MakeProgram("wheel_animator");
+    Window window(*program, "wheel_animator");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(StateOf(window, "TraceAngle"), -120.0);  // activation ran
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QVERIFY(!window.Control("Button2")->isEnabled());
+    QTest::mouseClick(window.Control("Button2"), Qt::LeftButton);  // greyed out: no question
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(window.Control("Button2")->isEnabled());
+    QVERIFY(!window.Control("Button1")->isEnabled());
+    QCOMPARE(StateOf(window, "MaxAngle"), 1140.0);
+  }
 };
 
 QTEST_MAIN(WindowTest)

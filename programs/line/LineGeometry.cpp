@@ -34,4 +34,30 @@ void DrawBaseLine(Canvas& canvas) {
   canvas.LineTo(canvas.ClientWidth() - kOriginX, base);
 }
 
+void PlotCurveDots(double& PlotAngle, double step, double MaxAngle, double BaseRadius, double PenDistance,
+                   Canvas& canvas) {
+  do {
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(3);
+    const Point dot = CycloidPoint(PlotAngle, BaseRadius, PenDistance, canvas);
+    canvas.MoveTo(dot.x, dot.y);
+    canvas.LineTo(dot.x, dot.y);
+    PlotAngle = PlotAngle + step;
+  } while (PlotAngle <= MaxAngle);
+}
+
+void DrawSpoke(Extended T, double BaseRadius, double PenDistance, Canvas& canvas) {
+  const Point centre = WheelCentre(T, BaseRadius, canvas), rim = CycloidPoint(T, BaseRadius, PenDistance, canvas);
+  canvas.MoveTo(centre.x, centre.y);
+  canvas.LineTo(rim.x, rim.y);
+}
+
+void DrawWheel(Extended T, double BaseRadius, double PenDistance, Canvas& canvas, bool coloured) {
+  if (coloured) canvas.SetPenColor(clGreen);
+  WheelCircle(T, BaseRadius, BaseRadius, canvas);
+  if (coloured) canvas.SetPenColor(clRed);
+  WheelCircle(T, PenDistance, BaseRadius, canvas);
+  WheelCircle(T, 2, BaseRadius, canvas);
+}
+
 }  // namespace roulettes

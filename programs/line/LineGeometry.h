@@ -32,4 +32,19 @@ void WheelCircle(Extended T, Extended r, double BaseRadius, Canvas& canvas);
 // from x = 50 to 50 short of the right edge.
 void DrawBaseLine(Canvas& canvas);
 
+// The curve as black dots 3 px across, one every `step` degrees from
+// PlotAngle on while PlotAngle <= MaxAngle (at least one), the pen set anew
+// for each dot; PlotAngle is left one step past the last dot.
+void PlotCurveDots(double& PlotAngle, double step, double MaxAngle, double BaseRadius, double PenDistance,
+                   Canvas& canvas);
+
+// The spoke at angle T, from the rolling circle's centre to the tracing
+// point, with the current pen.
+void DrawSpoke(Extended T, double BaseRadius, double PenDistance, Canvas& canvas);
+
+// The wheel at angle T: the rolling circle, the circle the tracing point
+// runs on and a ring of radius 2 at the centre, all with the current pen and
+// brush, or in their colours (green, red, red) where `coloured`.
+void DrawWheel(Extended T, double BaseRadius, double PenDistance, Canvas& canvas, bool coloured);
+
 }  // namespace roulettes

@@ -89,6 +89,7 @@ void Window::Build() {
       }
       case ControlKind::Timer: {
         auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromStdString(c.name));
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(c.interval);
         const std::string name = c.name;

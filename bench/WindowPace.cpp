@@ -1,0 +1,105 @@
+// Measures one animating program in its real window: how long after start
+// the window is on screen, how long its animation takes against the pace of
+// its timer, and the process's CPU share meanwhile. Run it through
+// window_pace.sh, which starts it under Xvfb and passes the start time.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Clock.h"
+#include "Registry.h"
+#include "RunWindow.h"
+#include "Window.h"
+
+namespace {
+
+using namespace roulettes::bench;
+
+// What a run presses and how it knows the animation has ended.
+struct Animation {
+  const char* program;
+  const char* edit1;  // null: no fields
+  const char* edit2;
+  const char* angle;  // the state variable that reaches `end`
+  double end;
+  int ticks;  // of the fastest timer, the one that runs last
+  const char* timer;
+};
+
+const Animation kAnimations[] = {
+    {"inner_tracer", "1", "3", "TraceAngle", 1080, 1080, "Timer2"},
+    {"wheel_animator", nullptr, nullptr, "TraceAngle", 1140, 252, "Timer3"},
+};
+
+double StateOf(roulettes::CurveProgram& program, const char* variable) {
+  for (const auto& [name, value] : program.State()) {
+    if (std::string(name) == variable) return value;
+  }
+  return 0;
+}
+
+// Notes when the window first reaches the screen.
+class ExposeWatch : public QObject {
+ public:
+  double shown = 0;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Expose && shown == 0) shown = Now();
+    return QObject::eventFilter(object, event);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string name = argc > 1 ? argv[1] : "inner_tracer";
+  const double launched = argc > 2 ? std::atof(argv[2]) : Now();
+  const Animation* run = nullptr;
+  for (const Animation& a : kAnimations) {
+    if (name == a.program) run = &a;
+  }
+  if (!run) {
+    std::fprintf(stderr, "usage: window_pace inner_tracer|wheel_animator [START]\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  auto program = roulettes::MakeProgram(name);
+  roulettes::Window window(*program, QString::fromStdString(name));
+  ExposeWatch watch;
+  window.winId();  // the native window exists from here, so its expose can be watched
+  window.windowHandle()->installEventFilter(&watch);
+  roulettes::PlaceOnDesktop(window);
+  window.show();
+  window.activateWindow();
+
+  double start = 0, cpu_start = 0;
+  QTimer::singleShot(500, [&] {
+    if (run->edit1) {
+      static_cast<QLineEdit*>(window.Control("Edit1"))->setText(run->edit1);
+      static_cast<QLineEdit*>(window.Control("Edit2"))->setText(run->edit2);
+    }
+    static_cast<QPushButton*>(window.Control("Button1"))->click();
+    start = Now();
+    cpu_start = CpuSeconds();
+  });
+  QTimer* last = nullptr;
+  for (QTimer* timer : window.Timers()) {
+    if (timer->objectName() == run->timer) last = timer;
+  }
+  // Connected after the window's own handler, so it sees the tick's result.
+  QObject::connect(last, &QTimer::timeout, [&] {
+    if (start == 0 || StateOf(*program, run->angle) < run->end) return;
+    const double took = Now() - start, cpu = CpuSeconds() - cpu_start;
+    const double ideal = run->ticks * last->interval() / 1000.0;
+    std::printf("%s window on screen after start: %.0f ms\n", run->program, (watch.shown - launched) * 1000);
+    std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
+                (took / ideal - 1) * 100);
+    std::printf("CPU while animating: %.3f s of %.3f s, %.2f %% of one core\n", cpu, took, cpu / took * 100);
+    app.exit(0);
+  });
+  return app.exec();
+}

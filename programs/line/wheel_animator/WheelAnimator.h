@@ -1,0 +1,36 @@
+#pragma once
+// Cykloida - animace: no input. "Start" plots the common cycloid of a wheel
+// of radius 40 as 2281 dots, swaps itself for "Konec", and three 50 ms
+// timers then roll the wheel on by 5 degrees a tick: the spoke (Timer1) and
+// the wheel (Timer2) are painted over in white and drawn anew, and the curve
+// is redrawn in chords 120 degrees behind them (Timer3), up to 1140 degrees.
+
+#include "CurveProgram.h"
+#include "Numeric.h"
+
+namespace roulettes {
+
+class WheelAnimator final : public CurveProgram {
+ public:
+  const FormLayout& Layout() const override;
+  StateTable State() const override;
+  void FormActivate() override;
+  void SetBaseRadius() override { BaseRadius = 40; }
+  void Compute(const std::vector<std::int32_t>& inputs) override;
+  void ImageShown(Buttons& form) override;
+  void DrawFigure(Canvas& canvas) override;
+  void Button3Click() override {}  // the window has no "Nové zadání"
+  void Timer1Timer(Canvas& canvas) override;
+  void Timer2Timer(Canvas& canvas) override;
+  void Timer3Timer(Canvas& canvas) override;
+
+  double BaseRadius = 0;
+  double Ratio = 0;
+  double PenDistance = 0;
+  double PlotAngle = 0;
+  double SpokeAngle = 0;
+  double RollAngle = 0;
+  double TraceAngle = 0;
+};
+
+}  // namespace roulettes
