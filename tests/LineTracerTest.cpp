@@ -18,7 +18,7 @@ namespace {
 
 class CallRecorder : public CanvasListener {
  public:
-  void CanvasCall(const std::string& call) override { calls.push_back(call); }
+  void CanvasCall(const DrawCall& call, const Rect&) override { calls.push_back(ToText(call)); }
   std::vector<std::string> calls;
 };
 
@@ -89,7 +89,7 @@ TEST(LineGeometry, WheelCircleTruncatesEachWholeBound) {
                               WheelBox{297, 1140, 2, "Ellipse 843 106 847 110"}}) {
     Canvas canvas(921, box.height);
     CallRecorder recorder;
-    canvas.SetListener(&recorder);
+    canvas.AddListener(&recorder);
     WheelCircle(box.angle, box.radius, 40, canvas);
     EXPECT_EQ(recorder.calls, std::vector<std::string>{box.ellipse}) << box.angle << " deg, r " << box.radius;
   }
@@ -100,7 +100,7 @@ TEST(LineGeometry, BaseLineSpansTheSurfaceAtTheOriginsHeight) {
            {937, 257, {"MoveTo 50 128", "LineTo 887 128"}}, {921, 297, {"MoveTo 50 148", "LineTo 871 148"}}}) {
     Canvas canvas(width, height);
     CallRecorder recorder;
-    canvas.SetListener(&recorder);
+    canvas.AddListener(&recorder);
     DrawBaseLine(canvas);
     EXPECT_EQ(recorder.calls, line);
   }

@@ -212,7 +212,7 @@ TEST(Rollers, SecondOkKeepsTheAnglesAndBringsBackOnlyTheLastPosition) {
 
 class ChordCounter : public CanvasListener {
  public:
-  void CanvasCall(const std::string& call) override { chords += call.rfind("LineTo", 0) == 0; }
+  void CanvasCall(const DrawCall& call, const Rect&) override { chords += call.kind == Call::LineTo; }
   long chords = 0;
 };
 
@@ -221,7 +221,7 @@ long ChordsOfOk(Roller& program, std::int32_t r, std::int32_t a) {
   program.SetBaseRadius();
   program.Compute({r, a});
   ChordCounter counter;
-  canvas.SetListener(&counter);
+  canvas.AddListener(&counter);
   auto drawing = program.LongDrawing();
   while (drawing->DrawSome(canvas)) {
   }

@@ -68,71 +68,122 @@ std::int64_t HalfSpan(std::int64_t bw, std::int64_t bh, std::int64_t dy) {
 
 }  // namespace
 
+void Rect::Unite(const Rect& other) {
+  if (other.Empty()) return;
+  if (Empty()) {
+    *this = other;
+    return;
+  }
+  left = std::min(left, other.left);
+  top = std::min(top, other.top);
+  right = std::max(right, other.right);
+  bottom = std::max(bottom, other.bottom);
+}
+
+std::string ToText(const DrawCall& call) {
+  auto numbers = [&call](int count) {
+    std::string text;
+    for (const std::int32_t v : {call.a, call.b, call.c, call.d}) {
+      if (count-- == 0) break;
+      text += " " + std::to_string(v);
+    }
+    return text;
+  };
+  switch (call.kind) {
+    case Call::PenColor: return std::string("Pen.Color ") + ColorName(TColor(call.a));
+    case Call::PenWidth: return "Pen.Width" + numbers(1);
+    case Call::BrushColor: return std::string("Brush.Color ") + ColorName(TColor(call.a));
+    case Call::BrushStyle: return call.a == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid";
+    case Call::MoveTo: return "MoveTo" + numbers(2);
+    case Call::LineTo: return "LineTo" + numbers(2);
+    case Call::Ellipse: return "Ellipse" + numbers(4);
+    case Call::FillRect: return "FillRect" + numbers(4);
+  }
+  return {};
+}
+
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), bits_(static_cast<std::size_t>(width) * height, Rgb(clWhite)) {}
 
-void Canvas::Tell(const std::string& call) const { listener_->CanvasCall(call); }
+void Canvas::Tell(const DrawCall& call) {
+  for (CanvasListener* listener : listeners_) listener->CanvasCall(call, call_damage_);
+  call_damage_ = {};
+}
+
+void Canvas::Apply(const DrawCall& call) {
+  switch (call.kind) {
+    case Call::PenColor: return SetPenColor(TColor(call.a));
+    case Call::PenWidth: return SetPenWidth(call.a);
+    case Call::BrushColor: return SetBrushColor(TColor(call.a));
+    case Call::BrushStyle: return SetBrushStyle(TBrushStyle(call.a));
+    case Call::MoveTo: return MoveTo(call.a, call.b);
+    case Call::LineTo: return LineTo(call.a, call.b);
+    case Call::Ellipse: return Ellipse(call.a, call.b, call.c, call.d);
+    case Call::FillRect: return FillRect(call.a, call.b, call.c, call.d);
+  }
+}
 
 void Canvas::SetPenColor(TColor color) {
-  if (listener_) Tell(std::string("Pen.Color ") + ColorName(color));
-  pen_color_ = color;
+  state_.pen_color = color;
+  Tell({Call::PenColor, color});
 }
 
 void Canvas::SetPenWidth(int width) {
-  if (listener_) Tell("Pen.Width " + std::to_string(width));
-  pen_width_ = width;
+  state_.pen_width = width;
   stamp_.clear();
-  if (width <= 1) return;
-  // Pixels whose centres lie within width / 2 of the pen's centre: the
-  // centre of a pixel for an odd width, its top-left corner for an even one,
-  // in coordinates doubled to stay whole.
-  const int reach = width / 2 + 1;
-  const int corner = width % 2 == 0 ? 1 : 0;
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const int ex = 2 * dx + corner, ey = 2 * dy + corner;
-      if (ex * ex + ey * ey <= width * width) stamp_.emplace_back(dx, dy);
+  if (width > 1) {
+    // Pixels whose centres lie within width / 2 of the pen's centre: the
+    // centre of a pixel for an odd width, its top-left corner for an even
+    // one, in coordinates doubled to stay whole.
+    const int reach = width / 2 + 1;
+    const int corner = width % 2 == 0 ? 1 : 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int ex = 2 * dx + corner, ey = 2 * dy + corner;
+        if (ex * ex + ey * ey <= width * width) stamp_.emplace_back(dx, dy);
+      }
     }
   }
+  Tell({Call::PenWidth, width});
 }
 
 void Canvas::SetBrushColor(TColor color) {
-  if (listener_) Tell(std::string("Brush.Color ") + ColorName(color));
-  brush_color_ = color;
-  brush_style_ = bsSolid;
+  state_.brush_color = color;
+  state_.brush_style = bsSolid;
+  Tell({Call::BrushColor, color});
 }
 
 void Canvas::SetBrushStyle(TBrushStyle style) {
-  if (listener_) Tell(style == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid");
-  brush_style_ = style;
-  if (style == bsClear) brush_color_ = clWhite;
+  state_.brush_style = style;
+  if (style == bsClear) state_.brush_color = clWhite;
+  Tell({Call::BrushStyle, style});
 }
 
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
-  if (listener_) Tell("MoveTo " + std::to_string(x) + " " + std::to_string(y));
-  x_ = x;
-  y_ = y;
+  state_.x = x;
+  state_.y = y;
+  Tell({Call::MoveTo, x, y});
 }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
-  if (listener_) Tell("LineTo " + std::to_string(x) + " " + std::to_string(y));
-  if (pen_width_ <= 1) {
-    ThinLine(x_, y_, x, y);
+  if (state_.pen_width <= 1) {
+    ThinLine(state_.x, state_.y, x, y);
   } else {
-    WideLine(x_, y_, x, y);
+    WideLine(state_.x, state_.y, x, y);
   }
-  x_ = x;
-  y_ = y;
+  state_.x = x;
+  state_.y = y;
+  Tell({Call::LineTo, x, y});
 }
 
 void Canvas::ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  const std::uint32_t rgb = Rgb(pen_color_);
+  const std::uint32_t rgb = Rgb(state_.pen_color);
   WalkPath(x0, y0, x1, y1, false, 0, width_, height_, [&](std::int64_t x, std::int64_t y) { Paint(x, y, rgb); });
 }
 
 void Canvas::WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  const std::uint32_t rgb = Rgb(pen_color_);
-  WalkPath(x0, y0, x1, y1, true, pen_width_, width_, height_,
+  const std::uint32_t rgb = Rgb(state_.pen_color);
+  WalkPath(x0, y0, x1, y1, true, state_.pen_width, width_, height_,
            [&](std::int64_t x, std::int64_t y) { Stamp(x, y, rgb); });
 }
 
@@ -141,14 +192,17 @@ void Canvas::Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
 }
 
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  if (listener_) Tell("Ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-       std::to_string(y2));
+  PaintEllipse(x1, y1, x2, y2);
+  Tell({Call::Ellipse, x1, y1, x2, y2});
+}
+
+void Canvas::PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (right <= left || bottom <= top) return;
-  const std::int64_t bw = right - left, bh = bottom - top, pen = std::max(pen_width_, 1);
+  const std::int64_t bw = right - left, bh = bottom - top, pen = std::max(state_.pen_width, 1);
   const bool inner_exists = bw > 2 * pen && bh > 2 * pen;
-  const std::uint32_t pen_rgb = Rgb(pen_color_), brush_rgb = Rgb(brush_color_);
+  const std::uint32_t pen_rgb = Rgb(state_.pen_color), brush_rgb = Rgb(state_.brush_color);
 
   // A pixel belongs to the ellipse when its centre lies inside; the outline
   // is what the ellipse shrunk by the pen's width on every side leaves.
@@ -167,17 +221,17 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     }
     const std::int64_t in_from = CeilDiv2(left + right - 1 - inner), in_to = FloorDiv2(left + right - 1 + inner);
     PaintSpan(y, from, in_from, pen_rgb);
-    if (brush_style_ == bsSolid) PaintSpan(y, in_from, in_to + 1, brush_rgb);
+    if (state_.brush_style == bsSolid) PaintSpan(y, in_from, in_to + 1, brush_rgb);
     PaintSpan(y, in_to + 1, to + 1, pen_rgb);
   }
 }
 
 void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  if (listener_) Tell("FillRect " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-       std::to_string(bottom));
-  if (brush_style_ == bsClear) return;
-  const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
-  for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, Rgb(brush_color_));
+  if (state_.brush_style == bsSolid) {
+    const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
+    for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, Rgb(state_.brush_color));
+  }
+  Tell({Call::FillRect, left, top, right, bottom});
 }
 
 void Canvas::Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
@@ -201,14 +255,9 @@ void Canvas::PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, st
 }
 
 void Canvas::Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-  if (damage_.Empty()) {
-    damage_ = {int(left), int(top), int(right), int(bottom)};
-    return;
-  }
-  damage_.left = std::min(damage_.left, int(left));
-  damage_.top = std::min(damage_.top, int(top));
-  damage_.right = std::max(damage_.right, int(right));
-  damage_.bottom = std::max(damage_.bottom, int(bottom));
+  const Rect changed{int(left), int(top), int(right), int(bottom)};
+  damage_.Unite(changed);
+  call_damage_.Unite(changed);
 }
 
 Rect Canvas::TakeDamage() {

@@ -18,13 +18,37 @@ enum TBrushStyle { bsSolid, bsClear };
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom outside
   bool Empty() const { return right <= left || bottom <= top; }
+  void Unite(const Rect& other);
 };
 
-// Hears every canvas call, as text such as "LineTo 459 288".
+enum class Call { PenColor, PenWidth, BrushColor, BrushStyle, MoveTo, LineTo, Ellipse, FillRect };
+
+// One canvas call and its arguments: the colour, width or style in `a`, or
+// the coordinates in the order the call takes them.
+struct DrawCall {
+  Call kind = Call::MoveTo;
+  std::int32_t a = 0, b = 0, c = 0, d = 0;
+  bool operator==(const DrawCall&) const = default;
+};
+
+// The call as the script driver logs it: "Pen.Color clRed", "LineTo 459 288".
+std::string ToText(const DrawCall& call);
+
+// What the next call draws with.
+struct CanvasState {
+  TColor pen_color = clBlack;
+  int pen_width = 1;
+  TColor brush_color = clWhite;
+  TBrushStyle brush_style = bsSolid;
+  std::int32_t x = 0, y = 0;  // the current position
+  bool operator==(const CanvasState&) const = default;
+};
+
+// Hears every canvas call once it is done, with the pixels it changed.
 class CanvasListener {
  public:
   virtual ~CanvasListener() = default;
-  virtual void CanvasCall(const std::string& call) = 0;
+  virtual void CanvasCall(const DrawCall& call, const Rect& changed) = 0;
 };
 
 class Canvas {
@@ -48,35 +72,35 @@ class Canvas {
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
+  // Makes the call that `call` describes.
+  void Apply(const DrawCall& call);
+
+  const CanvasState& State() const { return state_; }
   std::uint32_t Pixel(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::uint32_t* Bits() const { return bits_.data(); }
 
   // The pixels changed since the last call, as one rectangle.
   Rect TakeDamage();
 
-  void SetListener(CanvasListener* listener) { listener_ = listener; }
+  void AddListener(CanvasListener* listener) { listeners_.push_back(listener); }
 
  private:
-  // Formats nothing unless a listener is attached: a window drawing a
-  // million chords pays nothing for a log it does not keep.
-  void Tell(const std::string& call) const;
+  void Tell(const DrawCall& call);
   void Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb);
   void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);
   void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+  void PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb);
 
   int width_, height_;
   std::vector<std::uint32_t> bits_;
-  std::int32_t x_ = 0, y_ = 0;
-  TColor pen_color_ = clBlack;
-  int pen_width_ = 1;
-  TColor brush_color_ = clWhite;
-  TBrushStyle brush_style_ = bsSolid;
+  CanvasState state_;
   std::vector<std::pair<int, int>> stamp_;  // pen footprint for widths above 1
-  Rect damage_;
-  CanvasListener* listener_ = nullptr;
+  Rect damage_;       // since the front end last took it
+  Rect call_damage_;  // of the call under way
+  std::vector<CanvasListener*> listeners_;
 };
 
 }  // namespace roulettes

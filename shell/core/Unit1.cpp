@@ -148,14 +148,9 @@ Canvas& TForm1::GetCanvas() {
   if (!canvas_) {
     const Control* image = Layout().Find("Image1");
     canvas_ = std::make_unique<Canvas>(image->width, image->height);
-    canvas_->SetListener(listener_);
+    for (CanvasListener* listener : listeners_) canvas_->AddListener(listener);
   }
   return *canvas_;
-}
-
-void TForm1::SetCanvasListener(CanvasListener* listener) {
-  listener_ = listener;
-  if (canvas_) canvas_->SetListener(listener);
 }
 
 std::optional<std::vector<std::int32_t>> TForm1::ReadInputs() {

@@ -48,8 +48,9 @@ class TForm1 : private Buttons {
   // The surface of Image1, white and of Image1's size when first used.
   Canvas& GetCanvas();
   bool HasCanvas() const { return canvas_ != nullptr; }
-  // Told of every canvas call from the moment the surface exists.
-  void SetCanvasListener(CanvasListener* listener);
+  // Told of every canvas call from the moment the surface exists; added
+  // before the first handler runs.
+  void AddCanvasListener(CanvasListener* listener) { listeners_.push_back(listener); }
 
  private:
   enum class Source { Press, Tick, Slice };
@@ -69,7 +70,7 @@ class TForm1 : private Buttons {
   CurveProgram& program_;
   FormHost& host_;
   std::unique_ptr<Canvas> canvas_;
-  CanvasListener* listener_ = nullptr;
+  std::vector<CanvasListener*> listeners_;
   std::map<std::string, bool> enabled_;
   bool tick_failure_reported_ = false;
   std::unique_ptr<Drawing> drawing_;

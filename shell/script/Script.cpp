@@ -66,7 +66,7 @@ class Session {
   Session(CurveProgram& program, const std::string& title, std::ostream& log)
       : log_(log), host_(log, title), form_(program, host_) {
     host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
-    form_.SetCanvasListener(&host_);
+    form_.AddCanvasListener(&host_);
     for (const Control* timer : form_.Layout().Timers()) {
       timers_.push_back({timer->name, timer->interval, timer->interval});
     }

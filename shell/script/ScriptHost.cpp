@@ -46,6 +46,6 @@ void ScriptHost::ShowError(const std::string& text) {
   log_ << "Error " << Quoted(title_) << " " << Quoted(text) << "\n";
 }
 
-void ScriptHost::CanvasCall(const std::string& call) { log_ << call << "\n"; }
+void ScriptHost::CanvasCall(const DrawCall& call, const Rect&) { log_ << ToText(call) << "\n"; }
 
 }  // namespace roulettes

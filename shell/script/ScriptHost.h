@@ -35,7 +35,7 @@ class ScriptHost : public FormHost, public CanvasListener {
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
-  void CanvasCall(const std::string& call) override;
+  void CanvasCall(const DrawCall& call, const Rect& changed) override;
 
  private:
   std::ostream& log_;
