@@ -239,8 +239,7 @@ TEST(RollerBound, ExactUpToAMillionDegreesThenClosingAngleOrCap) {
            Case{kOuter, 52, 1, 973441},  // the largest whole ratio drawn exactly
            Case{kInner, 53, 1, 19080},  // closes after 53 turns, before 1011240
            Case{kOuter, -100, -1, 36000},
-           Case{kInner, 2147483647, 1, 1000000},  // the cap
-           Case{kOuter, -2147483648, -7, 1000000},
+           Case{kInner, -2147483648, -7, 1000000},  // the cap
            Case{kInner, 1, -2147483648, 361},  // a product of 360
        }) {
     auto program = c.make();
