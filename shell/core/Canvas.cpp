@@ -123,6 +123,18 @@ void Canvas::Apply(const DrawCall& call) {
   }
 }
 
+void Canvas::Load(const std::vector<std::uint32_t>& bits, const CanvasState& state) {
+  if (bits.size() == bits_.size()) {
+    bits_ = bits;
+  } else {
+    std::fill(bits_.begin(), bits_.end(), Rgb(clWhite));
+  }
+  state_ = state;
+  MakeStamp();
+  damage_ = {0, 0, width_, height_};
+  call_damage_ = {};
+}
+
 void Canvas::SetPenColor(TColor color) {
   state_.pen_color = color;
   Tell({Call::PenColor, color});
@@ -130,21 +142,25 @@ void Canvas::SetPenColor(TColor color) {
 
 void Canvas::SetPenWidth(int width) {
   state_.pen_width = width;
+  MakeStamp();
+  Tell({Call::PenWidth, width});
+}
+
+void Canvas::MakeStamp() {
   stamp_.clear();
-  if (width > 1) {
-    // Pixels whose centres lie within width / 2 of the pen's centre: the
-    // centre of a pixel for an odd width, its top-left corner for an even
-    // one, in coordinates doubled to stay whole.
-    const int reach = width / 2 + 1;
-    const int corner = width % 2 == 0 ? 1 : 0;
-    for (int dy = -reach; dy <= reach; ++dy) {
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const int ex = 2 * dx + corner, ey = 2 * dy + corner;
-        if (ex * ex + ey * ey <= width * width) stamp_.emplace_back(dx, dy);
-      }
+  const int width = state_.pen_width;
+  if (width <= 1) return;
+  // Pixels whose centres lie within width / 2 of the pen's centre: the
+  // centre of a pixel for an odd width, its top-left corner for an even one,
+  // in coordinates doubled to stay whole.
+  const int reach = width / 2 + 1;
+  const int corner = width % 2 == 0 ? 1 : 0;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int ex = 2 * dx + corner, ey = 2 * dy + corner;
+      if (ex * ex + ey * ey <= width * width) stamp_.emplace_back(dx, dy);
     }
   }
-  Tell({Call::PenWidth, width});
 }
 
 void Canvas::SetBrushColor(TColor color) {

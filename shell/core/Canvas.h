@@ -74,6 +74,9 @@ class Canvas {
 
   // Makes the call that `call` describes.
   void Apply(const DrawCall& call);
+  // Starts over from these pixels (white where none are given) and this
+  // state, as a picture kept earlier; listeners hear nothing of it.
+  void Load(const std::vector<std::uint32_t>& bits, const CanvasState& state);
 
   const CanvasState& State() const { return state_; }
   std::uint32_t Pixel(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -86,6 +89,7 @@ class Canvas {
 
  private:
   void Tell(const DrawCall& call);
+  void MakeStamp();
   void Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb);
   void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);
   void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);

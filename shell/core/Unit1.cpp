@@ -113,8 +113,16 @@ void TForm1::TimerTick(const std::string& timer) {
   const auto found = TimerHandlers().find(timer);
   if (found == TimerHandlers().end() || drawing_) return;
   const TimerHandler handler = found->second;
-  Guarded(Source::Tick, [this, handler] {
-    if (program_.MaxAngle > 0) (program_.*handler)(GetCanvas());
+  Guarded(Source::Tick, [this, handler, &timer] {
+    if (program_.MaxAngle <= 0) return;
+    Canvas& canvas = GetCanvas();
+    // Marks the tick's calls for the record, also when the tick fails.
+    struct TickMarks {
+      PictureRecord& record;
+      ~TickMarks() { record.EndTick(); }
+    } marks{*record_};
+    record_->BeginTick(timer);
+    (program_.*handler)(canvas);
   });
 }
 
@@ -148,6 +156,8 @@ Canvas& TForm1::GetCanvas() {
   if (!canvas_) {
     const Control* image = Layout().Find("Image1");
     canvas_ = std::make_unique<Canvas>(image->width, image->height);
+    record_ = std::make_unique<PictureRecord>(*canvas_);
+    canvas_->AddListener(record_.get());
     for (CanvasListener* listener : listeners_) canvas_->AddListener(listener);
   }
   return *canvas_;

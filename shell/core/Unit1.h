@@ -16,6 +16,7 @@
 #include "Canvas.h"
 #include "CurveProgram.h"
 #include "FormHost.h"
+#include "PictureRecord.h"
 
 namespace roulettes {
 
@@ -48,6 +49,8 @@ class TForm1 : private Buttons {
   // The surface of Image1, white and of Image1's size when first used.
   Canvas& GetCanvas();
   bool HasCanvas() const { return canvas_ != nullptr; }
+  // The picture on the surface as calls; null until the surface exists.
+  const PictureRecord* Record() const { return record_.get(); }
   // Told of every canvas call from the moment the surface exists; added
   // before the first handler runs.
   void AddCanvasListener(CanvasListener* listener) { listeners_.push_back(listener); }
@@ -70,6 +73,7 @@ class TForm1 : private Buttons {
   CurveProgram& program_;
   FormHost& host_;
   std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<PictureRecord> record_;
   std::vector<CanvasListener*> listeners_;
   std::map<std::string, bool> enabled_;
   bool tick_failure_reported_ = false;
