@@ -2,39 +2,12 @@
 // and it stays small however long the timers run.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "PictureRecord.h"
+#include "QuietRun.h"
 #include "Registry.h"
-#include "Unit1.h"
 
-namespace roulettes {
+namespace roulettes::testing {
 namespace {
-
-// Types fixed texts into the fields and answers nothing.
-class QuietHost : public FormHost {
- public:
-  explicit QuietHost(std::map<std::string, std::string> fields) : fields_(std::move(fields)) {}
-  std::string FieldText(const std::string& field) override { return fields_[field]; }
-  void SetFieldText(const std::string& field, const std::string& text) override { fields_[field] = text; }
-  void SetFocus(const std::string&) override {}
-  void SetImageVisible(bool) override {}
-  void RepaintImage() override {}
-  void SetButtonEnabled(const std::string&, bool) override {}
-  void Close() override {}
-  void ShowMessage(const std::string&) override {}
-  Answer Confirm(const std::string&) override { return Answer::No; }
-  void ShowError(const std::string&) override {}
-
- private:
-  std::map<std::string, std::string> fields_;
-};
-
-struct ProgramRun {
-  const char* program;
-  std::map<std::string, std::string> fields;
-  int rounds;  // of every timer, each round one tick of each
-};
 
 // The canvas that the record's base, start state and calls make.
 Canvas Replay(const PictureRecord& record, int width, int height) {
@@ -49,25 +22,8 @@ bool SamePixels(const Canvas& a, const Canvas& b) {
   return std::equal(a.Bits(), a.Bits() + n, b.Bits());
 }
 
-void RunRounds(TForm1& form, int rounds) {
-  for (int i = 0; i < rounds; ++i) {
-    for (const Control* timer : form.Layout().Timers()) form.TimerTick(timer->name);
-  }
-}
-
 TEST(PictureRecord, ReplayedItGivesEachProgramsRasterAgain) {
-  const std::vector<ProgramRun> runs = {
-      {"inner_tracer", {{"Edit1", "1"}, {"Edit2", "3"}}, 1200},
-      {"inner_roller", {{"Edit1", "1"}, {"Edit2", "4"}}, 20},
-      {"inner_pen_tracer", {{"Edit1", "1"}, {"Edit2", "3"}, {"Edit3", "2"}, {"Edit4", "1"}}, 900},
-      {"outer_tracer", {{"Edit1", "1"}, {"Edit2", "2"}}, 800},
-      {"outer_roller", {{"Edit1", "2"}, {"Edit2", "1"}}, 60},
-      {"outer_pen_tracer", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "2"}, {"Edit4", "1"}}, 500},
-      {"line_tracer", {{"Edit1", "3"}, {"Edit2", "2"}}, 1300},
-      {"line_roller", {{"Edit1", "2"}, {"Edit2", "1"}}, 25},
-      {"wheel_animator", {}, 300},
-  };
-  for (const ProgramRun& run : runs) {
+  for (const ProgramRun& run : TellingRuns()) {
     auto program = MakeProgram(run.program);
     QuietHost host(run.fields);
     TForm1 form(*program, host);
@@ -119,4 +75,4 @@ TEST(PictureRecord, PastItsLimitThePictureSoFarBecomesTheBase) {
 }
 
 }  // namespace
-}  // namespace roulettes
+}  // namespace roulettes::testing

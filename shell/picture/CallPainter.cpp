@@ -1,0 +1,137 @@
+#include "CallPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roulettes {
+
+namespace {
+
+QColor ColorOf(TColor color) { return QColor::fromRgb(Rgb(color)); }
+
+// Cuts the segment p0-p1 to the box; false when nothing of it is inside.
+bool Clip(QPointF& p0, QPointF& p1, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = p1.x() - p0.x(), dy = p1.y() - p0.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {p0.x() - box.left(), box.right() - p0.x(), p0.y() - box.top(), box.bottom() - p0.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const QPointF start = p0;
+  p0 = start + t0 * QPointF(dx, dy);
+  p1 = start + t1 * QPointF(dx, dy);
+  return true;
+}
+
+// Beyond this many pixels from the surface a painter's arithmetic grows
+// unreliable; the raster's own answer is used there instead.
+constexpr double kFar = 1 << 15;
+
+}  // namespace
+
+CallPainter::CallPainter(QPainter& painter, QSize surface, const CanvasState& start, bool far_ellipses)
+    : painter_(painter), surface_(surface), state_(start), far_ellipses_(far_ellipses) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+bool CallPainter::Paint(const DrawCall& call) {
+  switch (call.kind) {
+    case Call::PenColor:
+      state_.pen_color = TColor(call.a);
+      return true;
+    case Call::PenWidth:
+      state_.pen_width = call.a;
+      return true;
+    case Call::BrushColor:
+      state_.brush_color = TColor(call.a);
+      state_.brush_style = bsSolid;
+      return true;
+    case Call::BrushStyle:
+      state_.brush_style = TBrushStyle(call.a);
+      if (call.a == bsClear) state_.brush_color = clWhite;
+      return true;
+    case Call::MoveTo:
+      state_.x = call.a;
+      state_.y = call.b;
+      return true;
+    case Call::LineTo:
+      Line(call.a, call.b);
+      return true;
+    case Call::Ellipse:
+      return Ellipse(call.a, call.b, call.c, call.d);
+    case Call::FillRect:
+      if (state_.brush_style == bsSolid) {
+        // Cut to the surface first: the corners may be anywhere in 32 bits.
+        auto cut = [](std::int32_t v, int size) { return std::clamp(v, -1, size + 1); };
+        const int left = cut(call.a, surface_.width()), right = cut(call.c, surface_.width());
+        const int top = cut(call.b, surface_.height()), bottom = cut(call.d, surface_.height());
+        if (right > left && bottom > top) {
+          painter_.fillRect(QRect(left, top, right - left, bottom - top), ColorOf(state_.brush_color));
+        }
+      }
+      return true;
+  }
+  return true;
+}
+
+void CallPainter::Line(std::int32_t x, std::int32_t y) {
+  const int width = std::max(state_.pen_width, 1);
+  // A thin line and an odd pen run through pixel centres; an even pen is
+  // centred on the pixels' corner, as the raster places it.
+  const double offset = width % 2 == 1 ? 0.5 : 0.0;
+  QPointF from(state_.x + offset, state_.y + offset), to(x + offset, y + offset);
+  state_.x = x;
+  state_.y = y;
+  const QColor color = ColorOf(state_.pen_color);
+  if (from == to) {
+    if (width == 1) return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawEllipse(from, width / 2.0, width / 2.0);
+    return;
+  }
+  const double margin = width + 2;
+  if (!Clip(from, to, QRectF(-margin, -margin, surface_.width() + 2 * margin, surface_.height() + 2 * margin))) {
+    return;
+  }
+  painter_.setPen(QPen(color, width, Qt::SolidLine, width == 1 ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawLine(from, to);
+}
+
+bool CallPainter::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (right <= left || bottom <= top) return true;
+  if (!far_ellipses_ &&
+      (left < -kFar || top < -kFar || right > surface_.width() + kFar || bottom > surface_.height() + kFar)) {
+    return false;
+  }
+  const double pen = std::max(state_.pen_width, 1);
+  const QRectF box(left, top, right - left, bottom - top);
+  painter_.setPen(Qt::NoPen);
+  if (box.width() <= 2 * pen || box.height() <= 2 * pen) {
+    // Too small for an inside: the pen covers it all.
+    painter_.setBrush(ColorOf(state_.pen_color));
+    painter_.drawEllipse(box);
+    return true;
+  }
+  if (state_.brush_style == bsSolid) {
+    painter_.setBrush(ColorOf(state_.brush_color));
+    painter_.drawEllipse(box.adjusted(pen, pen, -pen, -pen));
+  }
+  painter_.setPen(QPen(ColorOf(state_.pen_color), pen));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawEllipse(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+  return true;
+}
+
+}  // namespace roulettes

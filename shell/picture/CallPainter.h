@@ -1,0 +1,35 @@
+#pragma once
+// Draws canvas calls again with a QPainter, at whatever scale the painter
+// has: the same lines, round-ended wide pens, ellipses outlined then filled,
+// and fills, in the raster's own coordinates (a pixel is a unit square). It
+// keeps its own copy of the pen, brush and position, as the canvas does.
+// Nothing is antialiased, so that a call repeated in white, as an erasure,
+// leaves pure white again. It does not decide what is drawn.
+
+#include <QPainter>
+
+#include "Canvas.h"
+
+namespace roulettes {
+
+class CallPainter {
+ public:
+  // `surface` is the raster's size; lines are cut a little outside it.
+  // Ellipses far beyond it are drawn only where `far_ellipses` is set: a
+  // raster painter cannot be trusted with them, a vector file can.
+  CallPainter(QPainter& painter, QSize surface, const CanvasState& start, bool far_ellipses);
+
+  // False, with nothing drawn but the state kept, for an ellipse left out.
+  bool Paint(const DrawCall& call);
+
+ private:
+  void Line(std::int32_t x, std::int32_t y);
+  bool Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+  QPainter& painter_;
+  QSize surface_;
+  CanvasState state_;
+  bool far_ellipses_;
+};
+
+}  // namespace roulettes

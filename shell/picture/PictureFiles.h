@@ -1,0 +1,33 @@
+#pragma once
+// The surface's picture as images and files: the exact pixels, and the same
+// drawing made again from its record, onto any painter or as SVG vectors.
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "CallPainter.h"
+#include "PictureRecord.h"
+
+namespace roulettes {
+
+// The raster's pixels; a copy that outlives the canvas, or a view of them.
+QImage RasterImage(const Canvas& canvas, bool copy = true);
+
+// Paints the record onto a painter whose coordinates are the raster's: its
+// base pixels, then every call. Returns the painter of calls, in the state
+// the last call left, for the calls still to come, and whether every call
+// could be painted (see CallPainter).
+struct PaintedRecord {
+  std::unique_ptr<CallPainter> calls;
+  bool whole = true;
+};
+PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize surface, bool far_ellipses);
+
+// Write the exact pixels as PNG, or the record as SVG; false, and nothing
+// left half-written, when the file cannot be written.
+bool SavePng(const Canvas& canvas, const QString& path);
+bool SaveSvg(const PictureRecord& record, QSize surface, const QString& path);
+
+}  // namespace roulettes

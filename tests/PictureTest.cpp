@@ -1,0 +1,181 @@
+// The picture drawn again with Qt's painter: at twice the resolution it
+// agrees with the exact raster, as SVG it renders back to it, and saving
+// says when it fails.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include <QDir>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include "DeviceImage.h"
+#include "PictureFiles.h"
+#include "QuietRun.h"
+#include "Registry.h"
+
+namespace roulettes::testing {
+namespace {
+
+bool Drawn(QRgb pixel) { return (pixel & 0xffffff) != 0xffffff; }
+
+// Drawn pixels of `from` that have no drawn pixel of `to` near where they
+// map: `scale` pixels of `to` to one of `from` (or one of `to` to 1/scale),
+// one pixel of the coarser image around. Gives the first such pixel, or
+// (-1, -1) when there is none.
+QPoint Stray(const QImage& from, const QImage& to, double scale) {
+  for (int y = 0; y < from.height(); ++y) {
+    for (int x = 0; x < from.width(); ++x) {
+      if (!Drawn(from.pixel(x, y))) continue;
+      const double coarse = std::max(scale, 1.0);
+      const int left = int(std::floor((x - coarse / scale * (scale < 1 ? 1 : 0)) * scale - coarse));
+      const int top = int(std::floor((y - coarse / scale * (scale < 1 ? 1 : 0)) * scale - coarse));
+      const int right = int(std::ceil((x + 1) * scale + coarse)), bottom = int(std::ceil((y + 1) * scale + coarse));
+      bool found = false;
+      for (int v = std::max(top, 0); v < std::min(bottom, to.height()) && !found; ++v) {
+        for (int u = std::max(left, 0); u < std::min(right, to.width()) && !found; ++u) found = Drawn(to.pixel(u, v));
+      }
+      if (!found) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+// Whether `pixel` lies, within a little, between two colours of the
+// raster's pixels around (x, y).
+bool Blend(QRgb pixel, const QImage& raster, int x, int y) {
+  std::vector<QRgb> around;
+  for (int v = std::max(y - 1, 0); v <= std::min(y + 1, raster.height() - 1); ++v) {
+    for (int u = std::max(x - 1, 0); u <= std::min(x + 1, raster.width() - 1); ++u) around.push_back(raster.pixel(u, v));
+  }
+  const auto channels = [](QRgb c) { return std::array<double, 3>{double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; };
+  const auto p = channels(pixel);
+  for (QRgb a : around) {
+    for (QRgb b : around) {
+      const auto ca = channels(a), cb = channels(b);
+      double t = 0, length = 0;
+      for (int i = 0; i < 3; ++i) {
+        t += (p[i] - ca[i]) * (cb[i] - ca[i]);
+        length += (cb[i] - ca[i]) * (cb[i] - ca[i]);
+      }
+      t = length > 0 ? std::clamp(t / length, 0.0, 1.0) : 0;
+      bool close = true;
+      for (int i = 0; i < 3; ++i) close &= std::abs(ca[i] + t * (cb[i] - ca[i]) - p[i]) <= 24;
+      if (close) return true;
+    }
+  }
+  return false;
+}
+
+struct Drawing {
+  explicit Drawing(const ProgramRun& run) : program(MakeProgram(run.program)), host(run.fields), form(*program, host) {
+    form.AddCanvasListener(&device);
+    form.FormActivate();
+    form.Button1Click();
+  }
+  QImage Raster() { return RasterImage(form.GetCanvas()); }
+
+  std::unique_ptr<CurveProgram> program;
+  QuietHost host;
+  TForm1 form;
+  DeviceImage device;
+};
+
+TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
+  std::vector<ProgramRun> runs = TellingRuns();
+  // Circles millions of pixels across, which the painter leaves to the raster.
+  runs.push_back({"inner_roller", {{"Edit1", "2147483647"}, {"Edit2", "3"}}, 4});
+  for (const ProgramRun& run : runs) {
+    Drawing drawing(run);
+    drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 2);
+    RunRounds(drawing.form, run.rounds);  // drawn as they happen
+    drawing.form.Click("Button1");  // a second figure over the first, filled circles over outlines
+    const QImage device = drawing.device.Image(), raster = drawing.Raster();
+    ASSERT_EQ(device.size(), raster.size() * 2);
+    EXPECT_EQ(Stray(raster, device, 2), QPoint(-1, -1)) << run.program << ", raster to device";
+    EXPECT_EQ(Stray(device, raster, 0.5), QPoint(-1, -1)) << run.program << ", device to raster";
+
+    // Built afresh from the record, as when the window moves to another
+    // screen, it agrees as well.
+    drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 2);
+    EXPECT_EQ(Stray(raster, drawing.device.Image(), 2), QPoint(-1, -1)) << run.program << ", rebuilt";
+    EXPECT_EQ(Stray(drawing.device.Image(), raster, 0.5), QPoint(-1, -1)) << run.program << ", rebuilt";
+  }
+}
+
+TEST(DeviceImage, AStrokePaintedOverInWhiteLeavesPureWhite) {
+  Drawing drawing({"wheel_animator", {}, 0});
+  drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 1.5);
+  RunRounds(drawing.form, 100);
+  // The wheel and spoke of every earlier round were painted over: away from
+  // the curve, the base line and the wheel at 500 degrees, all is white.
+  const QImage device = drawing.device.Image();
+  for (int y = 0; y < device.height(); ++y) {
+    for (int x = 0; x < int(350 * 1.5); ++x) {
+      const QRgb pixel = device.pixel(x, y);
+      if (Drawn(pixel)) {
+        ASSERT_TRUE(pixel == 0xff000000 || pixel == 0xffffff00) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
+  Drawing drawing({"inner_roller", {{"Edit1", "1"}, {"Edit2", "4"}}, 0});
+  RunRounds(drawing.form, 13);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("roller.svg");
+  const QSize size(561, 577);
+  ASSERT_TRUE(SaveSvg(*drawing.form.Record(), size, path));
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 561 577\""));
+  EXPECT_GE(svg.count("<circle"), 13 * 2 + 1);  // circles, rings, the fixed circle
+  EXPECT_TRUE(svg.contains("stroke-linecap=\"round\""));
+  EXPECT_TRUE(svg.contains("#0000ff"));  // the spokes
+  EXPECT_FALSE(svg.contains("<image"));  // all of it vectors
+
+  QSvgRenderer renderer(path);
+  ASSERT_TRUE(renderer.isValid());
+  QImage rendered(size, QImage::Format_RGB32);
+  rendered.fill(Qt::white);
+  QPainter painter(&rendered);
+  renderer.render(&painter);
+  painter.end();
+  const QImage raster = drawing.Raster();
+  EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1));
+  EXPECT_EQ(Stray(rendered, raster, 1), QPoint(-1, -1));
+  // A renderer smooths edges into blends of neighbouring colours; any other
+  // colour is a difference.
+  long plausible = 0;
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) plausible += Blend(rendered.pixel(x, y), raster, x, y);
+  }
+  EXPECT_GT(plausible, long(raster.width()) * raster.height() * 995 / 1000);
+}
+
+TEST(PictureFiles, PngIsTheRasterAndAFailedSaveSaysSo) {
+  Drawing drawing({"line_roller", {{"Edit1", "2"}, {"Edit2", "1"}}, 0});
+  RunRounds(drawing.form, 5);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("roller.png");
+  ASSERT_TRUE(SavePng(drawing.form.GetCanvas(), path));
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), drawing.Raster());
+
+  for (const QString& bad : {dir.filePath("no/such/folder/x.png"), dir.path()}) {
+    EXPECT_FALSE(SavePng(drawing.form.GetCanvas(), bad)) << bad.toStdString();
+    EXPECT_FALSE(SaveSvg(*drawing.form.Record(), QSize(921, 257), bad)) << bad.toStdString();
+  }
+  // A full disk, and the device left in place.
+  if (QFile::exists("/dev/full")) {
+    EXPECT_FALSE(SavePng(drawing.form.GetCanvas(), "/dev/full"));
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+  }
+}
+
+}  // namespace
+}  // namespace roulettes::testing
