@@ -98,6 +98,13 @@ void CallPainter::Line(std::int32_t x, std::int32_t y) {
     painter_.drawEllipse(from, width / 2.0, width / 2.0);
     return;
   }
+  if (width == 1) {
+    // The raster's thin line covers its first pixel whole and leaves its
+    // last one out: half a step of the major axis back, at both ends.
+    const QPointF step = (to - from) / std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    from -= step / 2;
+    to -= step / 2;
+  }
   const double margin = width + 2;
   if (!Clip(from, to, QRectF(-margin, -margin, surface_.width() + 2 * margin, surface_.height() + 2 * margin))) {
     return;

@@ -121,6 +121,9 @@ void Window::Build() {
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
+
+  form_.AddCanvasListener(&image_->Device());
+  picture_ = new PictureActions(*this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); });
 }
 
 QWidget* Window::Control(const std::string& name) const {
@@ -131,7 +134,7 @@ QWidget* Window::Control(const std::string& name) const {
 template <typename Handler>
 void Window::Handle(Handler handler, ImageView::When when) {
   handler();
-  if (form_.HasCanvas()) image_->Refresh(form_.GetCanvas(), when);
+  if (form_.HasCanvas()) image_->Refresh(form_.GetCanvas(), *form_.Record(), when);
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -191,7 +194,7 @@ void Window::SetFocus(const std::string& control) { widgets_.at(control)->setFoc
 
 void Window::SetImageVisible(bool visible) { image_->setVisible(visible); }
 
-void Window::RepaintImage() { image_->Refresh(form_.GetCanvas(), ImageView::When::Now); }
+void Window::RepaintImage() { image_->Refresh(form_.GetCanvas(), *form_.Record(), ImageView::When::Now); }
 
 void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets_.at(button)->setEnabled(enabled); }
 

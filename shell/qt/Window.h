@@ -13,6 +13,7 @@
 
 #include "FormHost.h"
 #include "ImageView.h"
+#include "PictureActions.h"
 #include "Unit1.h"
 
 class QSessionManager;
@@ -27,6 +28,7 @@ class Window : public QWidget, public FormHost {
   // The widget built for a control of the layout, or null.
   QWidget* Control(const std::string& name) const;
   const std::vector<QTimer*>& Timers() const { return timers_; }
+  PictureActions& Picture() { return *picture_; }
   // Asks the close question when the desktop session wants to end.
   void CommitData(QSessionManager& manager);
 
@@ -66,6 +68,7 @@ class Window : public QWidget, public FormHost {
   std::vector<QTimer*> timers_;
   QTimer slice_timer_;
   ImageView* image_ = nullptr;
+  PictureActions* picture_ = nullptr;
   bool activated_ = false;
   bool session_ending_ = false;
 };
