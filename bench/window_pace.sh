@@ -2,11 +2,12 @@
 # Times an animating program's real window under Xvfb: start-up to first
 # expose, the whole animation against its timer's pace, and the CPU share
 # meanwhile. PROGRAM is inner_tracer (1 : 3, 1080 ticks of 10 ms, the default)
-# or wheel_animator ("Start", 252 ticks of 50 ms).
+# or wheel_animator ("Start", 252 ticks of 50 ms). QT_SCALE_FACTOR=2 measures
+# a screen scaled to 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace -j"$(nproc)" >/dev/null
 program=${1:-inner_tracer}
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "build/bin/window_pace $program \"\$(date +%s.%N)\""
+xvfb-run -a -s "-screen 0 2560x1600x24" sh -c "build/bin/window_pace $program \"\$(date +%s.%N)\""
