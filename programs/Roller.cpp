@@ -61,7 +61,8 @@ void Roller::Compute(const std::vector<std::int32_t>& inputs) {
   MaxAngle = Ratio >= 1 ? 360 * Extended(Ratio) : Divide(360, Ratio);
   // Both inputs are non-zero here; in 64 bits -2147483648 has a magnitude.
   const std::int64_t p = std::abs(std::int64_t{inputs[0]}), q = std::abs(std::int64_t{inputs[1]});
-  closing_angle_ = 360.0 * double(p / std::gcd(p, q));
+  const std::int64_t turns = p / std::gcd(p, q);
+  closing_angle_ = 360.0 * double(turns);
 }
 
 void Roller::DrawFigure(Canvas& canvas) {

@@ -11,7 +11,7 @@ namespace roulettes {
 namespace {
 
 QImage Wrap(const std::uint32_t* bits, QSize size) {
-  return QImage(reinterpret_cast<const uchar*>(bits), size.width(), size.height(), size.width() * 4,
+  return QImage(reinterpret_cast<const uchar*>(bits), size.width(), size.height(), qsizetype{size.width()} * 4,
                 QImage::Format_RGB32);
 }
 

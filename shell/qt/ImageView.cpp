@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "PictureFiles.h"
+
 namespace roulettes {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
@@ -15,8 +17,7 @@ void ImageView::Refresh(Canvas& canvas, const PictureRecord& record, When when) 
   if (image_.isNull()) {
     canvas_ = &canvas;
     record_ = &record;
-    image_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.ClientWidth(), canvas.ClientHeight(),
-                    canvas.ClientWidth() * 4, QImage::Format_RGB32);
+    image_ = RasterImage(canvas, false);
     // From now on the image covers the control, so nothing need be painted
     // beneath it; the whole of it, white where nothing is drawn yet, replaces
     // the window's background.
