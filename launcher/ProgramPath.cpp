@@ -1,0 +1,16 @@
+#include "ProgramPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace roulettes {
+
+QString ProgramPath(const QString& launcher_dir, const QString& program) {
+  // ROULETTES_PROGRAMS_FROM_BIN is the installed programs' folder relative to
+  // the installed launcher's, so a package may be installed under any prefix.
+  const QDir dir(launcher_dir);
+  const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(ROULETTES_PROGRAMS_FROM_BIN "/") + program));
+  return QFileInfo::exists(installed) ? installed : dir.filePath(program);
+}
+
+}  // namespace roulettes
