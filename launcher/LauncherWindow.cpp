@@ -28,6 +28,11 @@ constexpr int kColumns = 3;
 LauncherWindow::LauncherWindow(const std::vector<Tile>& tiles, QSize picture_box, Starter start)
     : tiles_(new QListWidget), start_(std::move(start)) {
   setWindowTitle(QStringLiteral("Roulettes"));
+  // The programs' font, which the package brings along: where the desktop
+  // has no other sans-serif, its default resolves to a monospaced face.
+  QFont text = font();
+  text.setFamilies({QStringLiteral("Liberation Sans")});
+  setFont(text);
   auto* heading = new QLabel(QStringLiteral("Vyberte program; spustí se kliknutím nebo klávesou Enter."));
   heading->setBuddy(tiles_);
 
