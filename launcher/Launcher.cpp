@@ -3,12 +3,11 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <cstdio>
 #include <string>
 
 #include "LauncherWindow.h"
-#include "ProgramPath.h"
+#include "ProgramFiles.h"
 #include "RunWindow.h"
 #include "Showcase.h"
 #include "Tiles.h"
@@ -58,9 +57,7 @@ int RunLauncher(int argc, char** argv) {
   const QString dir = QCoreApplication::applicationDirPath();
   std::vector<Tile> tiles;
   for (auto& tile : pending) tiles.push_back(tile.get());
-  LauncherWindow window(tiles, kPictureBox, [dir](const QString& program) {
-    return QProcess::startDetached(ProgramPath(dir, program), {});
-  });
+  LauncherWindow window(tiles, kPictureBox, [dir](const QString& program) { return StartProgram(dir, program); });
   window.resize(window.sizeHint());
   PlaceOnDesktop(window);
   window.show();

@@ -54,7 +54,8 @@ LauncherWindow::LauncherWindow(const std::vector<Tile>& tiles, QSize picture_box
   // all the rows needs.
   const int rows = (int(tiles.size()) + kColumns - 1) / kColumns;
   const int frame = 2 * tiles_->frameWidth() + 8;
-  tiles_->setMinimumWidth(kColumns * tiles_->gridSize().width() + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  tiles_->setMinimumWidth(kColumns * tiles_->gridSize().width() + frame + scroll_bar);
   tiles_->setMinimumHeight(rows * tiles_->gridSize().height() + frame);
 
   for (const Tile& tile : tiles) {

@@ -1,7 +1,7 @@
 // The launcher's window on the offscreen platform: its tiles follow the
 // registry and carry accessible names, a click or the keyboard starts the
 // program under the cursor, and a program that will not start is reported.
-// Also where the launcher looks for a program's file.
+// Also where the launcher looks for a program's file, and its start.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include "AnswerNextBox.h"
 #include "LauncherWindow.h"
-#include "ProgramPath.h"
+#include "ProgramFiles.h"
 #include "Registry.h"
 #include "Showcase.h"
 #include "Tiles.h"
@@ -122,6 +122,18 @@ class LauncherTest : public QObject {
     file.close();
     QCOMPARE(ProgramPath(bin, "inner_tracer"), installed);
     QCOMPARE(ProgramPath(bin, "outer_tracer"), bin + "/outer_tracer");
+  }
+
+  void aProgramStartsFromItsPath() {
+    QTemporaryDir bin;
+    QFile program(bin.filePath("fake_tracer"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    QVERIFY(StartProgram(bin.path(), "fake_tracer"));
+    QTRY_VERIFY(QFile::exists(bin.filePath("fake_tracer.ran")));
+    QVERIFY(!StartProgram(bin.path(), "missing_tracer"));
   }
 
  private:

@@ -1,7 +1,8 @@
-#include "ProgramPath.h"
+#include "ProgramFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace roulettes {
 
@@ -11,6 +12,10 @@ QString ProgramPath(const QString& launcher_dir, const QString& program) {
   const QDir dir(launcher_dir);
   const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(ROULETTES_PROGRAMS_FROM_BIN "/") + program));
   return QFileInfo::exists(installed) ? installed : dir.filePath(program);
+}
+
+bool StartProgram(const QString& launcher_dir, const QString& program) {
+  return QProcess::startDetached(ProgramPath(launcher_dir, program), {});
 }
 
 }  // namespace roulettes
