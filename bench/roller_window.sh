@@ -4,7 +4,7 @@
 # the CPU share while the 1000 ms timers add circles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps
+tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target roller_window -j"$(nproc)" >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/roller_window

@@ -6,7 +6,7 @@
 # a screen scaled to 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps
+tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace -j"$(nproc)" >/dev/null
 program=${1:-inner_tracer}

@@ -5,8 +5,9 @@
 #include "PictureRecord.h"
 #include "QuietRun.h"
 #include "Registry.h"
+#include "Showcase.h"
 
-namespace roulettes::testing {
+namespace roulettes {
 namespace {
 
 // The canvas that the record's base, start state and calls make.
@@ -23,30 +24,34 @@ bool SamePixels(const Canvas& a, const Canvas& b) {
 }
 
 TEST(PictureRecord, ReplayedItGivesEachProgramsRasterAgain) {
-  for (const ProgramRun& run : TellingRuns()) {
-    auto program = MakeProgram(run.program);
-    QuietHost host(run.fields);
-    TForm1 form(*program, host);
-    form.FormActivate();
-    form.Button1Click();
-    RunRounds(form, run.rounds);
-    const Canvas& canvas = form.GetCanvas();
-    EXPECT_TRUE(SamePixels(Replay(*form.Record(), canvas.ClientWidth(), canvas.ClientHeight()), canvas))
-        << run.program;
+  for (const Showcase* showcase : RegisteredShowcases()) {
+    auto program = MakeProgram(showcase->program);
+    QuietForm quiet(*program);
+    quiet.Start(showcase->inputs);
+    quiet.Run(showcase->ticks);
+    quiet.Form().Click("Button1");  // a second figure over the first
+    quiet.Run(20);
+    const Canvas& canvas = quiet.Form().GetCanvas();
+    EXPECT_TRUE(SamePixels(Replay(*quiet.Form().Record(), canvas.ClientWidth(), canvas.ClientHeight()), canvas))
+        << showcase->program;
   }
 }
 
 TEST(PictureRecord, RepeatedTicksAreKeptOnceAndNewInputStartsAfresh) {
-  for (const ProgramRun& run : {ProgramRun{"inner_tracer", {{"Edit1", "1"}, {"Edit2", "3"}}, 1100},
-                         ProgramRun{"wheel_animator", {}, 260}, ProgramRun{"outer_roller", {{"Edit1", "1"}, {"Edit2", "1"}}, 14}}) {
+  struct Finished {
+    const char* program;
+    std::vector<std::string> inputs;
+    long long ticks;  // until the picture is complete
+  };
+  for (const Finished& run : {Finished{"inner_tracer", {"1", "3"}, 1100}, Finished{"wheel_animator", {}, 260},
+                              Finished{"outer_roller", {"1", "1"}, 14}}) {
     auto program = MakeProgram(run.program);
-    QuietHost host(run.fields);
-    TForm1 form(*program, host);
-    form.FormActivate();
-    form.Button1Click();
-    RunRounds(form, run.rounds);
+    QuietForm quiet(*program);
+    quiet.Start(run.inputs);
+    quiet.Run(run.ticks);
+    TForm1& form = quiet.Form();
     const std::size_t finished = form.Record()->Size();
-    RunRounds(form, 5000);
+    quiet.Run(5000);
     EXPECT_EQ(form.Record()->Size(), finished) << run.program;
     if (form.Layout().Find("Button3")) {
       form.Button3Click();
@@ -75,4 +80,4 @@ TEST(PictureRecord, PastItsLimitThePictureSoFarBecomesTheBase) {
 }
 
 }  // namespace
-}  // namespace roulettes::testing
+}  // namespace roulettes

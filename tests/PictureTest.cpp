@@ -14,8 +14,9 @@
 #include "PictureFiles.h"
 #include "QuietRun.h"
 #include "Registry.h"
+#include "Showcase.h"
 
-namespace roulettes::testing {
+namespace roulettes {
 namespace {
 
 bool Drawn(QRgb pixel) { return (pixel & 0xffffff) != 0xffffff; }
@@ -68,46 +69,53 @@ bool Blend(QRgb pixel, const QImage& raster, int x, int y) {
   return false;
 }
 
+// A program's form run quietly, its picture also drawn at a device's
+// resolution from the first call on.
 struct Drawing {
-  explicit Drawing(const ProgramRun& run) : program(MakeProgram(run.program)), host(run.fields), form(*program, host) {
-    form.AddCanvasListener(&device);
-    form.FormActivate();
-    form.Button1Click();
+  Drawing(const char* name, const std::vector<std::string>& inputs) : program(MakeProgram(name)), quiet(*program) {
+    quiet.Form().AddCanvasListener(&device);
+    quiet.Start(inputs);
   }
-  QImage Raster() { return RasterImage(form.GetCanvas()); }
+  TForm1& Form() { return quiet.Form(); }
+  QImage Raster() { return RasterImage(Form().GetCanvas()); }
 
   std::unique_ptr<CurveProgram> program;
-  QuietHost host;
-  TForm1 form;
+  QuietForm quiet;
   DeviceImage device;
 };
 
 TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
-  std::vector<ProgramRun> runs = TellingRuns();
+  struct Example {
+    const char* program;
+    std::vector<std::string> inputs;
+    long long ticks;
+  };
+  std::vector<Example> examples;
+  for (const Showcase* s : RegisteredShowcases()) examples.push_back({s->program, s->inputs, s->ticks});
   // Circles millions of pixels across, which the painter leaves to the raster.
-  runs.push_back({"inner_roller", {{"Edit1", "2147483647"}, {"Edit2", "3"}}, 4});
-  for (const ProgramRun& run : runs) {
-    Drawing drawing(run);
-    drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 2);
-    RunRounds(drawing.form, run.rounds);  // drawn as they happen
-    drawing.form.Click("Button1");  // a second figure over the first, filled circles over outlines
+  examples.push_back({"inner_roller", {"2147483647", "3"}, 4});
+  for (const Example& example : examples) {
+    Drawing drawing(example.program, example.inputs);
+    drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 2);
+    drawing.quiet.Run(example.ticks);  // drawn as they happen
+    drawing.Form().Click("Button1");  // a second figure over the first, filled circles over outlines
     const QImage device = drawing.device.Image(), raster = drawing.Raster();
     ASSERT_EQ(device.size(), raster.size() * 2);
-    EXPECT_EQ(Stray(raster, device, 2), QPoint(-1, -1)) << run.program << ", raster to device";
-    EXPECT_EQ(Stray(device, raster, 0.5), QPoint(-1, -1)) << run.program << ", device to raster";
+    EXPECT_EQ(Stray(raster, device, 2), QPoint(-1, -1)) << example.program << ", raster to device";
+    EXPECT_EQ(Stray(device, raster, 0.5), QPoint(-1, -1)) << example.program << ", device to raster";
 
     // Built afresh from the record, as when the window moves to another
     // screen, it agrees as well.
-    drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 2);
-    EXPECT_EQ(Stray(raster, drawing.device.Image(), 2), QPoint(-1, -1)) << run.program << ", rebuilt";
-    EXPECT_EQ(Stray(drawing.device.Image(), raster, 0.5), QPoint(-1, -1)) << run.program << ", rebuilt";
+    drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 2);
+    EXPECT_EQ(Stray(raster, drawing.device.Image(), 2), QPoint(-1, -1)) << example.program << ", rebuilt";
+    EXPECT_EQ(Stray(drawing.device.Image(), raster, 0.5), QPoint(-1, -1)) << example.program << ", rebuilt";
   }
 }
 
 TEST(DeviceImage, AStrokePaintedOverInWhiteLeavesPureWhite) {
-  Drawing drawing({"wheel_animator", {}, 0});
-  drawing.device.Rebuild(drawing.form.GetCanvas(), *drawing.form.Record(), 1.5);
-  RunRounds(drawing.form, 100);
+  Drawing drawing("wheel_animator", {});
+  drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 1.5);
+  drawing.quiet.Run(100);
   // The wheel and spoke of every earlier round were painted over: away from
   // the curve, the base line and the wheel at 500 degrees, all is white.
   const QImage device = drawing.device.Image();
@@ -122,12 +130,12 @@ TEST(DeviceImage, AStrokePaintedOverInWhiteLeavesPureWhite) {
 }
 
 TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
-  Drawing drawing({"inner_roller", {{"Edit1", "1"}, {"Edit2", "4"}}, 0});
-  RunRounds(drawing.form, 13);
+  Drawing drawing("inner_roller", {"1", "4"});
+  drawing.quiet.Run(13);
   QTemporaryDir dir;
   const QString path = dir.filePath("roller.svg");
   const QSize size(561, 577);
-  ASSERT_TRUE(SaveSvg(*drawing.form.Record(), size, path));
+  ASSERT_TRUE(SaveSvg(*drawing.Form().Record(), size, path));
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -159,23 +167,23 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
 }
 
 TEST(PictureFiles, PngIsTheRasterAndAFailedSaveSaysSo) {
-  Drawing drawing({"line_roller", {{"Edit1", "2"}, {"Edit2", "1"}}, 0});
-  RunRounds(drawing.form, 5);
+  Drawing drawing("line_roller", {"2", "1"});
+  drawing.quiet.Run(5);
   QTemporaryDir dir;
   const QString path = dir.filePath("roller.png");
-  ASSERT_TRUE(SavePng(drawing.form.GetCanvas(), path));
+  ASSERT_TRUE(SavePng(drawing.Form().GetCanvas(), path));
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), drawing.Raster());
 
   for (const QString& bad : {dir.filePath("no/such/folder/x.png"), dir.path()}) {
-    EXPECT_FALSE(SavePng(drawing.form.GetCanvas(), bad)) << bad.toStdString();
-    EXPECT_FALSE(SaveSvg(*drawing.form.Record(), QSize(921, 257), bad)) << bad.toStdString();
+    EXPECT_FALSE(SavePng(drawing.Form().GetCanvas(), bad)) << bad.toStdString();
+    EXPECT_FALSE(SaveSvg(*drawing.Form().Record(), QSize(921, 257), bad)) << bad.toStdString();
   }
   // A full disk, and the device left in place.
   if (QFile::exists("/dev/full")) {
-    EXPECT_FALSE(SavePng(drawing.form.GetCanvas(), "/dev/full"));
+    EXPECT_FALSE(SavePng(drawing.Form().GetCanvas(), "/dev/full"));
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
   }
 }
 
 }  // namespace
-}  // namespace roulettes::testing
+}  // namespace roulettes

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "AnswerNextBox.h"
 #include "DeviceImage.h"
 #include "PictureFiles.h"
 #include "FixtureProgram.h"
@@ -35,21 +36,6 @@ double StateOf(Window& window, const char* variable) {
     if (std::string(name) == variable) return value;
   }
   return -1;
-}
-
-// Once a modal box is up and active, looks at it and answers with a key.
-void AnswerNextBox(std::function<void(QMessageBox&)> inspect, Qt::Key key) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, inspect, key] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isActiveWindow()) return;
-    poll->stop();
-    poll->deleteLater();
-    inspect(*box);
-    QTest::keyClick(box, key);
-  });
-  poll->start();
 }
 
 QStringList ButtonTexts(const QMessageBox& box) {

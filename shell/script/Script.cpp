@@ -7,9 +7,9 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 #include "ScriptHost.h"
+#include "TimerClock.h"
 #include "Unit1.h"
 
 namespace roulettes {
@@ -64,12 +64,9 @@ std::string ShortestText(double value) {
 class Session {
  public:
   Session(CurveProgram& program, const std::string& title, std::ostream& log)
-      : log_(log), host_(log, title), form_(program, host_) {
+      : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()) {
     host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
     form_.AddCanvasListener(&host_);
-    for (const Control* timer : form_.Layout().Timers()) {
-      timers_.push_back({timer->name, timer->interval, timer->interval});
-    }
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -93,7 +90,7 @@ class Session {
       const long long count = words.eof() ? 1 : ReadNumber(words, "count", 0);
       for (long long i = 0; i < count && !Ended(); ++i) form_.TimerTick(timer);
     } else if (command == "wait") {
-      Wait(ReadNumber(words, "milliseconds", 0));
+      clock_.Advance(ReadNumber(words, "milliseconds", 0), form_, [this] { return Ended(); });
     } else if (command == "answer") {
       std::string answer;
       words >> answer;
@@ -123,34 +120,12 @@ class Session {
   }
 
  private:
-  struct TimerClock {
-    std::string name;
-    long long interval, due;
-  };
-
   std::string ControlName(std::istringstream& words, ControlKind kind) {
     std::string name;
     words >> name;
     const Control* control = form_.Layout().Find(name);
     if (!control || control->kind != kind) throw ScriptError("no such control '" + name + "'");
     return name;
-  }
-
-  // Delivers every tick due by now + ms, in time order; at one moment, the
-  // lower timer number first.
-  void Wait(long long ms) {
-    const long long until = now_ + ms;
-    while (!Ended()) {
-      std::size_t next = timers_.size();
-      for (std::size_t i = 0; i < timers_.size(); ++i) {
-        if (timers_[i].due <= until && (next == timers_.size() || timers_[i].due < timers_[next].due)) next = i;
-      }
-      if (next == timers_.size()) break;
-      now_ = timers_[next].due;
-      timers_[next].due += timers_[next].interval;
-      form_.TimerTick(timers_[next].name);
-    }
-    now_ = until;
   }
 
   QImage SurfaceImage() {
@@ -163,8 +138,7 @@ class Session {
   std::ostream& log_;
   ScriptHost host_;
   TForm1 form_;
-  std::vector<TimerClock> timers_;
-  long long now_ = 0;
+  TimerClock clock_;
 };
 
 }  // namespace

@@ -1,17 +1,46 @@
-// roulette-script PROGRAM < script > log
+// roulette-script [--example] PROGRAM < script > log
+// With --example the script begins with the program's telling example: its
+// inputs typed, Button1 clicked and the timers run until its picture is
+// complete.
 #include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "Registry.h"
 #include "Script.h"
+#include "ScriptHost.h"
+#include "Showcase.h"
+#include "TimerClock.h"
 #include "Unit1.h"
 
+namespace {
+
+std::string ExampleScript(const roulettes::Showcase& showcase, const roulettes::FormLayout& layout) {
+  std::string script;
+  for (std::size_t i = 0; i < showcase.inputs.size(); ++i) {
+    script += "type Edit" + std::to_string(i + 1) + " " + roulettes::Quoted(showcase.inputs[i]) + "\n";
+  }
+  return script + "click Button1\nwait " + std::to_string(showcase.ticks * roulettes::ShortestInterval(layout)) + "\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  auto program = argc == 2 ? roulettes::MakeProgram(argv[1]) : nullptr;
-  if (!program) {
-    std::cerr << "usage: roulette-script PROGRAM < script\nprograms:";
+  const bool example = argc == 3 && std::string(argv[1]) == "--example";
+  const char* name = argc == 2 || example ? argv[argc - 1] : "";
+  auto program = roulettes::MakeProgram(name);
+  const roulettes::Showcase* showcase = roulettes::FindShowcase(name);
+  if (!program || (example && !showcase)) {
+    std::cerr << "usage: roulette-script [--example] PROGRAM < script\nprograms:";
     for (const auto& entry : roulettes::Programs()) std::cerr << " " << entry.name;
     std::cerr << "\n";
     return 2;
   }
-  return roulettes::RunScript(*program, roulettes::ApplicationTitle(argv[1]), std::cin, std::cout, std::cerr);
+  std::istringstream script;
+  if (example) {
+    script.str(ExampleScript(*showcase, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
+  }
+  return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), example ? script : std::cin, std::cout,
+                              std::cerr);
 }

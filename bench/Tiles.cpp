@@ -1,0 +1,33 @@
+// The launcher's pictures: each program's example drawn headless to its end
+// and scaled, one at a time, and all of them at once as the launcher starts
+// them. The launcher's window waits for the slowest.
+#include <benchmark/benchmark.h>
+
+#include "Tiles.h"
+
+namespace {
+
+using namespace roulettes;
+
+constexpr QSize kBox(200, 160);
+
+void OnePicture(benchmark::State& state, const Showcase* showcase) {
+  for (auto _ : state) benchmark::DoNotOptimize(Thumbnail(*showcase, kBox));
+}
+
+void AllPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    for (auto& tile : StartTiles(kBox)) benchmark::DoNotOptimize(tile.get());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Showcase* showcase : RegisteredShowcases()) {
+    benchmark::RegisterBenchmark(showcase->program, OnePicture, showcase)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("all, in parallel", AllPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}

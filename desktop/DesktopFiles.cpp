@@ -1,0 +1,120 @@
+// desktop-files DIR: writes the launcher's desktop entry, with an action for
+// each registered program, and the AppStream metainfo, with a screenshot of
+// each, into DIR. Run by the build, so that a program joins the menu by
+// being registered.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "Showcase.h"
+
+namespace {
+
+using roulettes::RegisteredShowcases;
+using roulettes::Showcase;
+
+const std::string kId = ROULETTES_APP_ID;
+const std::string kPictures = ROULETTES_PICTURES_URL;
+
+// Action names may hold letters, digits and "-" only.
+std::string ActionName(const Showcase& showcase) {
+  std::string name = showcase.program;
+  for (char& c : name) {
+    if (c == '_') c = '-';
+  }
+  return name;
+}
+
+void WriteDesktopEntry(std::ostream& out) {
+  out << "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Roulettes\n"
+         "GenericName=Roulette curves\n"
+         "GenericName[cs]=Cykloidy, hypocykloidy a epicykloidy\n"
+         "Comment=Teaching programs that trace cycloids, hypocycloids and epicycloids\n"
+         "Comment[cs]=Výukové programy, které kreslí cykloidy, hypocykloidy a epicykloidy\n"
+         "Icon=" << kId << "\n"
+         "Exec=roulettes\n"
+         "Terminal=false\n"
+         "StartupWMClass=roulettes\n"
+         "Categories=Education;Math;Qt;\n"
+         "Keywords=cycloid;hypocycloid;epicycloid;trochoid;roulette;curve;\n"
+         "Keywords[cs]=cykloida;hypocykloida;epicykloida;trochoida;křivka;\n"
+         "Actions=";
+  for (const Showcase* showcase : RegisteredShowcases()) out << ActionName(*showcase) << ";";
+  out << "\n";
+  for (const Showcase* showcase : RegisteredShowcases()) {
+    out << "\n[Desktop Action " << ActionName(*showcase) << "]\n"
+        << "Name=" << showcase->caption_en << "\n"
+        << "Name[cs]=" << showcase->caption << "\n"
+        << "Exec=roulettes " << showcase->program << "\n";
+  }
+}
+
+void WriteMetainfo(std::ostream& out) {
+  out << R"(<?xml version="1.0" encoding="UTF-8"?>
+<component type="desktop-application">
+  <id>)" << kId << R"(</id>
+  <metadata_license>CC0-1.0</metadata_license>
+  <name>Roulettes</name>
+  <summary>Teaching programs that trace cycloids, hypocycloids and epicycloids</summary>
+  <summary xml:lang="cs">Výukové programy, které kreslí cykloidy, hypocykloidy a epicykloidy</summary>
+  <description>
+    <p>
+      Small programs with a Czech interface that show how a point tied to a rolling circle traces a curve:
+      along a straight line, inside a fixed circle or outside it. Type a ratio of whole numbers, press OK
+      and watch the curve being drawn.
+    </p>
+    <p xml:lang="cs">
+      Malé programy s českým rozhraním, které ukazují, jakou křivku opisuje bod spojený s odvalující se
+      kružnicí: po přímce, uvnitř pevné kružnice nebo vně ní. Zadejte poměr celých čísel, stiskněte OK
+      a sledujte, jak se křivka kreslí.
+    </p>
+    <ul>
+)";
+  for (const Showcase* showcase : RegisteredShowcases()) {
+    out << "      <li>" << showcase->caption_en << "</li>\n"
+        << "      <li xml:lang=\"cs\">" << showcase->caption << "</li>\n";
+  }
+  out << R"(    </ul>
+  </description>
+  <launchable type="desktop-id">)" << kId << R"(.desktop</launchable>
+  <provides>
+    <binary>roulettes</binary>
+  </provides>
+  <url type="homepage">)" << ROULETTES_HOMEPAGE << R"(</url>
+  <developer_name>Roulettes</developer_name>
+  <content_rating type="oars-1.1"/>
+  <screenshots>
+    <screenshot type="default">
+      <caption>Pick a curve</caption>
+      <image>)" << kPictures << R"(/launcher.png</image>
+    </screenshot>
+)";
+  for (const Showcase* showcase : RegisteredShowcases()) {
+    out << "    <screenshot>\n"
+        << "      <caption>" << showcase->caption_en << "</caption>\n"
+        << "      <image>" << kPictures << "/" << showcase->program << ".png</image>\n"
+        << "    </screenshot>\n";
+  }
+  out << R"(  </screenshots>
+  <releases>
+    <release version=")" << ROULETTES_VERSION << R"(" date=")" << ROULETTES_RELEASE_DATE << R"("/>
+  </releases>
+</component>
+)";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: desktop-files DIR\n";
+    return 2;
+  }
+  const std::string dir = argv[1];
+  std::ofstream entry(dir + "/" + kId + ".desktop"), metainfo(dir + "/" + kId + ".metainfo.xml");
+  WriteDesktopEntry(entry);
+  WriteMetainfo(metainfo);
+  return entry && metainfo ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+#include "Launcher.h"
+
+int main(int argc, char** argv) { return roulettes::RunLauncher(argc, argv); }

@@ -1,0 +1,148 @@
+// The launcher's window on the offscreen platform: its tiles follow the
+// registry and carry accessible names, a click or the keyboard starts the
+// program under the cursor, and a program that will not start is reported.
+// Also where the launcher looks for a program's file, and its start.
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AnswerNextBox.h"
+#include "LauncherWindow.h"
+#include "ProgramFiles.h"
+#include "Registry.h"
+#include "Showcase.h"
+#include "Tiles.h"
+
+using namespace roulettes;
+
+namespace {
+
+// Pixels of a picture that show some of the curve or its figures.
+int InkedPixels(const QImage& picture) {
+  int inked = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.alpha() == 255 && c != Qt::white) ++inked;
+    }
+  }
+  return inked;
+}
+
+}  // namespace
+
+class LauncherTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    for (auto& tile : StartTiles(kBox)) tiles_.push_back(tile.get());
+  }
+
+  void init() {
+    started_.clear();
+    window_ = std::make_unique<LauncherWindow>(tiles_, kBox, [this](const QString& program) {
+      started_ << program;
+      return program != refused_;
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void tilesFollowTheRegistryWithTheirPictures() {
+    const auto showcases = RegisteredShowcases();
+    QListWidget& list = window_->Tiles();
+    QCOMPARE(list.count(), int(Programs().size()));
+    for (int i = 0; i < list.count(); ++i) {
+      QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i]->program));
+      QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i]->caption));
+      QCOMPARE(tiles_[i].picture.size(), kBox);
+      QVERIFY2(InkedPixels(tiles_[i].picture) > 200, showcases[i]->program);
+    }
+  }
+
+  void everyTileHasItsCaptionAsAccessibleName() {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&window_->Tiles());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Programy"));
+    QCOMPARE(list->childCount(), window_->Tiles().count());
+    for (int i = 0; i < list->childCount(); ++i) {
+      QCOMPARE(list->child(i)->text(QAccessible::Name), window_->Tiles().item(i)->text());
+    }
+  }
+
+  void oneClickStartsTheProgramAndADoubleClickStartsItOnce() {
+    QListWidget& list = window_->Tiles();
+    const QPoint third = list.visualItemRect(list.item(2)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
+    // The second press of a double click arrives as the double click.
+    started_.clear();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
+  }
+
+  void arrowsMoveAndEnterStarts() {
+    QListWidget& list = window_->Tiles();
+    QVERIFY(list.hasFocus());
+    QCOMPARE(list.currentRow(), 0);
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentRow(), 4);  // three to a row
+    QVERIFY(started_.isEmpty());
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Left);
+    QTest::keyClick(&list, Qt::Key_Enter);
+    QCOMPARE(started_, (QStringList{RegisteredShowcases()[4]->program, RegisteredShowcases()[3]->program}));
+  }
+
+  void aProgramThatDoesNotStartIsReported() {
+    refused_ = RegisteredShowcases()[0]->program;
+    QString text;
+    AnswerNextBox([&text](QMessageBox& box) { text = box.text(); }, Qt::Key_Return);
+    QTest::keyClick(&window_->Tiles(), Qt::Key_Return);
+    QCOMPARE(text, QStringLiteral("Program %1 se nepodařilo spustit.").arg(refused_));
+    refused_.clear();
+  }
+
+  void programIsFoundInstalledOrBesideTheLauncher() {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(ProgramPath(bin, "inner_tracer"), bin + "/inner_tracer");
+    const QString installed = QDir::cleanPath(bin + "/" ROULETTES_PROGRAMS_FROM_BIN "/inner_tracer");
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QFile file(installed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(ProgramPath(bin, "inner_tracer"), installed);
+    QCOMPARE(ProgramPath(bin, "outer_tracer"), bin + "/outer_tracer");
+  }
+
+  void aProgramStartsFromItsPath() {
+    QTemporaryDir bin;
+    QFile program(bin.filePath("fake_tracer"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    QVERIFY(StartProgram(bin.path(), "fake_tracer"));
+    QTRY_VERIFY(QFile::exists(bin.filePath("fake_tracer.ran")));
+    QVERIFY(!StartProgram(bin.path(), "missing_tracer"));
+  }
+
+ private:
+  static constexpr QSize kBox{200, 160};
+  std::vector<Tile> tiles_;
+  std::unique_ptr<LauncherWindow> window_;
+  QStringList started_;
+  QString refused_;
+};
+
+QTEST_MAIN(LauncherTest)
+#include "LauncherTest.moc"
