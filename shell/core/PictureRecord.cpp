@@ -1,27 +1,53 @@
 #include "PictureRecord.h"
 
+#include <algorithm>
+
 namespace roulettes {
 
 PictureRecord::PictureRecord(const Canvas& canvas, std::size_t limit)
     : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {}
 
 void PictureRecord::BeginTick(const std::string& timer) {
-  tick_ = timer;
-  pending_.clear();
-  tick_kept_ = false;
+  tick_ = {timer, canvas_.State(), {}};
+  whole_ = true;
 }
 
 void PictureRecord::EndTick() {
-  if (tick_.empty()) return;
-  std::vector<DrawCall>& previous = previous_[tick_];
-  tick_.clear();
-  if (tick_kept_) {
-    previous.clear();
-  } else if (pending_ != previous) {
-    Keep(pending_);
-    previous = std::move(pending_);
+  Tick tick = std::move(tick_);
+  tick_ = {};
+  if (tick.calls.empty()) return;  // an idle tick changes nothing
+  if (!whole_) {
+    Forget();
+    return;
   }
-  pending_.clear();
+  if (!cycle_.empty()) {
+    if (tick == cycle_[repeated_]) {
+      if (++repeated_ == cycle_.size()) {
+        // The cycle came round again unchanged: from the same state the same
+        // calls paint the same pixels over themselves.
+        calls_.resize(repeat_from_);
+        cycle_.clear();
+      }
+      return;
+    }
+    // Not a repetition after all: what came again is kept as it is.
+    std::vector<Tick> came_again(cycle_.begin(), cycle_.begin() + std::ptrdiff_t(repeated_));
+    cycle_.clear();
+    for (Tick& again : came_again) Remember(std::move(again));
+  }
+  const auto previous = std::find_if(recent_.rbegin(), recent_.rend(),
+                                     [&tick](const Tick& earlier) { return earlier.timer == tick.timer; });
+  if (previous != recent_.rend() && *previous == tick) {
+    cycle_.assign(previous.base() - 1, recent_.end());
+    repeated_ = 1;
+    repeat_from_ = calls_.size() - tick.calls.size();
+    if (cycle_.size() == 1) {
+      calls_.resize(repeat_from_);
+      cycle_.clear();
+    }
+    return;
+  }
+  Remember(std::move(tick));
 }
 
 void PictureRecord::CanvasCall(const DrawCall& call, const Rect&) {
@@ -30,36 +56,49 @@ void PictureRecord::CanvasCall(const DrawCall& call, const Rect&) {
       call.c >= canvas_.ClientWidth() && call.d >= canvas_.ClientHeight()) {
     base_.clear();
     calls_.clear();
-    previous_.clear();
-    pending_.clear();
     start_state_ = canvas_.State();  // a fill changes no state
-    if (!tick_.empty()) tick_kept_ = true;
+    Forget();
+    whole_ = false;
   }
-  if (tick_.empty() || tick_kept_) {
-    Keep({call});
-    return;
+  if (tick_.timer.empty()) {
+    Forget();  // a button's drawing breaks any cycle of ticks
+  } else if (whole_) {
+    tick_.calls.push_back(call);
   }
-  pending_.push_back(call);
-  if (pending_.size() > limit_) {
-    Keep(pending_);
-    pending_.clear();
-    tick_kept_ = true;
-  }
+  Keep(call);
 }
 
-void PictureRecord::Keep(const std::vector<DrawCall>& calls) {
-  calls_.insert(calls_.end(), calls.begin(), calls.end());
+void PictureRecord::Keep(const DrawCall& call) {
+  calls_.push_back(call);
   if (calls_.size() <= limit_) return;
   // Every call so far is on the canvas already: its pixels and its state
   // are the new start.
   base_.assign(canvas_.Bits(), canvas_.Bits() + std::size_t(canvas_.ClientWidth()) * canvas_.ClientHeight());
   start_state_ = canvas_.State();
   calls_.clear();
+  Forget();
+  whole_ = false;
+}
+
+void PictureRecord::Forget() {
+  recent_.clear();
+  cycle_.clear();
+}
+
+void PictureRecord::Remember(Tick tick) {
+  recent_.push_back(std::move(tick));
+  // Only the last tick of each timer and those after it can start a cycle.
+  while (std::any_of(recent_.begin() + 1, recent_.end(),
+                     [this](const Tick& later) { return later.timer == recent_.front().timer; })) {
+    recent_.erase(recent_.begin());
+  }
 }
 
 std::size_t PictureRecord::Size() const {
-  std::size_t size = calls_.size() + pending_.size();
-  for (const auto& [timer, calls] : previous_) size += calls.size();
+  std::size_t size = calls_.size() + tick_.calls.size();
+  for (const auto* ticks : {&recent_, &cycle_}) {
+    for (const Tick& tick : *ticks) size += tick.calls.size();
+  }
   return size;
 }
 

@@ -3,14 +3,14 @@
 // was last cleared, so that it can be drawn again at another resolution or
 // written as vectors. It listens to the canvas and draws nothing itself.
 //
-// Memory stays bounded however long the timers run: a tick whose calls
-// repeat its timer's previous tick is not kept again (a finished trace, a
-// wheel at rest), and once more than `limit` calls are kept the picture so
-// far is kept as the canvas' pixels instead, the base, and keeping starts
-// afresh from there.
+// Memory stays bounded however long the timers run. Ticks that repeat, call
+// for call and from the same pen, brush and position, the whole cycle of
+// ticks since their timer's previous one (a finished trace, the wheel at
+// rest) change no pixel, so once such a cycle is complete it is not kept.
+// And once more than `limit` calls are kept, the picture so far is kept as
+// the canvas' pixels instead, the base, and keeping starts afresh.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,21 +35,35 @@ class PictureRecord final : public CanvasListener {
   const std::vector<std::uint32_t>& Base() const { return base_; }
   const CanvasState& StartState() const { return start_state_; }
   const std::vector<DrawCall>& Calls() const { return calls_; }
-  // How many calls are held, pending ticks and previous ticks included.
+  // How many calls are held, those kept for comparing ticks included.
   std::size_t Size() const;
 
  private:
-  void Keep(const std::vector<DrawCall>& calls);
+  struct Tick {
+    std::string timer;
+    CanvasState start;
+    std::vector<DrawCall> calls;
+    bool operator==(const Tick&) const = default;
+  };
+
+  void Keep(const DrawCall& call);
+  void Forget();  // the ticks compared so far
+  void Remember(Tick tick);
 
   const Canvas& canvas_;
   std::size_t limit_;
   std::vector<std::uint32_t> base_;
   CanvasState start_state_;
   std::vector<DrawCall> calls_;
-  std::string tick_;  // the timer whose tick is under way, or empty
-  std::vector<DrawCall> pending_;  // its calls so far
-  bool tick_kept_ = false;  // the pending calls outgrew the limit and are kept already
-  std::map<std::string, std::vector<DrawCall>> previous_;  // each timer's last tick
+
+  Tick tick_;           // the tick under way; no timer outside a tick
+  bool whole_ = false;  // all of the tick under way is still among the calls
+  // The last tick of each timer, and those after it: one cycle at most.
+  std::vector<Tick> recent_;
+  // A cycle being repeated: its ticks, how many have come again so far, and
+  // where among the calls the repetition began.
+  std::vector<Tick> cycle_;
+  std::size_t repeated_ = 0, repeat_from_ = 0;
 };
 
 }  // namespace roulettes
