@@ -1,0 +1,154 @@
+#include "ScriptReader.h"
+
+#include <charconv>
+#include <istream>
+#include <limits>
+
+namespace roulettes {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The words of one line, left to right, split at spaces and tabs. A word
+// that begins with '#' begins a comment, which runs to the end of the line.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
+
+  bool AtEnd() {
+    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
+    return rest_.empty() || rest_.front() == '#';
+  }
+
+  // The next word, or "" at the end of the line.
+  std::string_view Next() {
+    if (AtEnd()) return {};
+    std::size_t end = 0;
+    while (end < rest_.size() && !IsBlank(rest_[end])) ++end;
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
+  }
+
+  // "TEXT" with the escapes \", \\ and \t, as one word.
+  std::string Quoted() {
+    if (AtEnd() || rest_.front() != '"') throw ScriptError("expected a double-quoted text");
+    std::string text;
+    std::size_t i = 1;
+    for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+      if (rest_[i] != '\\') {
+        text += rest_[i];
+        continue;
+      }
+      if (++i == rest_.size()) break;
+      switch (rest_[i]) {
+        case '"': text += '"'; break;
+        case '\\': text += '\\'; break;
+        case 't': text += '\t'; break;
+        default: throw ScriptError(std::string("unknown escape \\") + rest_[i]);
+      }
+    }
+    if (i >= rest_.size()) throw ScriptError("unterminated text");
+    rest_.remove_prefix(i + 1);
+    if (!rest_.empty() && !IsBlank(rest_.front())) throw ScriptError("text after the closing quote");
+    return text;
+  }
+
+  // The rest of the line up to a comment, without the blanks around it.
+  std::string_view Rest() {
+    if (AtEnd()) return {};
+    std::size_t end = 1;
+    while (end < rest_.size() && !(rest_[end] == '#' && IsBlank(rest_[end - 1]))) ++end;
+    while (end > 0 && IsBlank(rest_[end - 1])) --end;
+    const std::string_view rest = rest_.substr(0, end);
+    rest_ = {};
+    return rest;
+  }
+
+  long long Number(const char* what, long long most) {
+    const std::string_view word = Next();
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < 0 || value > most) {
+      throw ScriptError(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not '" +
+                        std::string(word) + "'");
+    }
+    return value;
+  }
+
+  std::string ControlName(const FormLayout& layout, ControlKind kind) {
+    const char* what = kind == ControlKind::Edit ? "an edit field" : kind == ControlKind::Button ? "a button" : "a timer";
+    const std::string name(Next());
+    if (name.empty()) throw ScriptError(std::string("missing ") + what);
+    const Control* control = layout.Find(name);
+    if (!control || control->kind != kind) throw ScriptError("'" + name + "' is not " + what + " of this program");
+    return name;
+  }
+
+  void End() {
+    if (!AtEnd()) throw ScriptError("unexpected '" + std::string(Next()) + "' after the command");
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+}  // namespace
+
+std::optional<Command> ReadCommand(std::string_view line, const FormLayout& layout) {
+  Words words(line);
+  if (words.AtEnd()) return std::nullopt;
+  const std::string_view name = words.Next();
+  Command command;
+  if (name == "type") {
+    command.kind = CommandKind::Type;
+    command.control = words.ControlName(layout, ControlKind::Edit);
+    command.text = words.Quoted();
+  } else if (name == "click") {
+    command.kind = CommandKind::Click;
+    command.control = words.ControlName(layout, ControlKind::Button);
+  } else if (name == "tick") {
+    command.kind = CommandKind::Tick;
+    command.control = words.ControlName(layout, ControlKind::Timer);
+    command.count = words.AtEnd() ? 1 : words.Number("count", kMaxTickCount);
+  } else if (name == "wait") {
+    command.kind = CommandKind::Wait;
+    command.count = words.Number("milliseconds", kMaxWaitMs);
+  } else if (name == "answer") {
+    command.kind = CommandKind::Answer;
+    const std::string_view answer = words.Next();
+    if (answer == "yes") command.answer = Answer::Yes;
+    else if (answer == "no") command.answer = Answer::No;
+    else if (answer == "escape") command.answer = Answer::Neither;
+    else throw ScriptError("answer takes yes, no or escape");
+  } else if (name == "close") {
+    command.kind = CommandKind::Close;
+  } else if (name == "state") {
+    command.kind = CommandKind::State;
+  } else if (name == "png") {
+    command.kind = CommandKind::Png;
+    command.text = words.Rest();
+    if (command.text.empty()) throw ScriptError("png needs a file name");
+    // A file name ends at its first NUL; the rest would be lost.
+    if (command.text.find('\0') != std::string::npos) throw ScriptError("a file name cannot hold a NUL byte");
+  } else if (name == "pixel") {
+    command.kind = CommandKind::Pixel;
+    constexpr long long most = std::numeric_limits<int>::max();
+    command.x = words.Number("x", most);
+    command.y = words.Number("y", most);
+  } else {
+    throw ScriptError("unknown command '" + std::string(name) + "'");
+  }
+  words.End();
+  return command;
+}
+
+bool ScriptLines::Next(std::string& line) {
+  if (!std::getline(script_, line)) return false;
+  if (++number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace roulettes
