@@ -95,11 +95,11 @@ TEST(ScriptDriver, SurfaceCommandsNeedTheSurface) {
 TEST(ScriptDriver, CountsAreReadUpToTheirBounds) {
   InnerTracer program;
   const FormLayout& layout = program.Layout();
-  EXPECT_EQ(ReadCommand("tick Timer2 10000000", layout)->count, kMaxTickCount);
-  EXPECT_EQ(ReadCommand("tick Timer2", layout)->count, 1);
-  EXPECT_EQ(ReadCommand("tick Timer2 0", layout)->count, 0);
-  EXPECT_EQ(ReadCommand("wait 100000000", layout)->count, kMaxWaitMs);
-  EXPECT_EQ(ReadCommand("pixel 2147483647 0", layout)->x, 2147483647);
+  EXPECT_EQ(ReadCommand("tick Timer2 10000000", layout).command->count, kMaxTickCount);
+  EXPECT_EQ(ReadCommand("tick Timer2", layout).command->count, 1);
+  EXPECT_EQ(ReadCommand("tick Timer2 0", layout).command->count, 0);
+  EXPECT_EQ(ReadCommand("wait 100000000", layout).command->count, kMaxWaitMs);
+  EXPECT_EQ(ReadCommand("pixel 2147483647 0", layout).command->x, 2147483647);
 }
 
 // Tabs separate words as blanks do, '#' begins a comment after any command,

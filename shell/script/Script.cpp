@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "ScriptHost.h"
@@ -16,6 +17,11 @@
 namespace roulettes {
 
 namespace {
+
+// A command that cannot run in the session as it is.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 std::string ShortestText(double value) {
   char buffer[64];
@@ -140,11 +146,15 @@ int RunScript(CurveProgram& program, const std::string& title, std::istream& scr
   ScriptLines lines(script);
   std::string line;
   while (!session.Ended() && lines.Next(line)) {
+    LineRead read = ReadCommand(line, program.Layout());
     try {
-      if (const auto command = ReadCommand(line, program.Layout())) session.Run(*command);
+      if (read.command) session.Run(*read.command);
     } catch (const ScriptError& error) {
+      read.error = error.what();
+    }
+    if (!read.error.empty()) {
       log.flush();
-      errors << "line " << lines.Number() << ": " << error.what() << "\n";
+      errors << "line " << lines.Number() << ": " << read.error << "\n";
       return 2;
     }
   }

@@ -12,9 +12,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The words of one line, left to right, split at spaces and tabs. A word
 // that begins with '#' begins a comment, which runs to the end of the line.
+// The first error is kept and ends the line: what is read after it is empty.
 class Words {
  public:
   explicit Words(std::string_view line) : rest_(line) {}
+
+  void Fail(std::string why) {
+    if (error_.empty()) error_ = std::move(why);
+    rest_ = {};
+  }
+  const std::string& Error() const { return error_; }
 
   bool AtEnd() {
     while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
@@ -33,7 +40,10 @@ class Words {
 
   // "TEXT" with the escapes \", \\ and \t, as one word.
   std::string Quoted() {
-    if (AtEnd() || rest_.front() != '"') throw ScriptError("expected a double-quoted text");
+    if (AtEnd() || rest_.front() != '"') {
+      Fail("expected a double-quoted text");
+      return {};
+    }
     std::string text;
     std::size_t i = 1;
     for (; i < rest_.size() && rest_[i] != '"'; ++i) {
@@ -46,12 +56,12 @@ class Words {
         case '"': text += '"'; break;
         case '\\': text += '\\'; break;
         case 't': text += '\t'; break;
-        default: throw ScriptError(std::string("unknown escape \\") + rest_[i]);
+        default: Fail(std::string("unknown escape \\") + rest_[i]); return {};
       }
     }
-    if (i >= rest_.size()) throw ScriptError("unterminated text");
-    rest_.remove_prefix(i + 1);
-    if (!rest_.empty() && !IsBlank(rest_.front())) throw ScriptError("text after the closing quote");
+    if (i >= rest_.size()) Fail("unterminated text");
+    else rest_.remove_prefix(i + 1);
+    if (!rest_.empty() && !IsBlank(rest_.front())) Fail("text after the closing quote");
     return text;
   }
 
@@ -71,8 +81,8 @@ class Words {
     long long value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < 0 || value > most) {
-      throw ScriptError(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not '" +
-                        std::string(word) + "'");
+      Fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not '" +
+           std::string(word) + "'");
     }
     return value;
   }
@@ -80,25 +90,26 @@ class Words {
   std::string ControlName(const FormLayout& layout, ControlKind kind) {
     const char* what = kind == ControlKind::Edit ? "an edit field" : kind == ControlKind::Button ? "a button" : "a timer";
     const std::string name(Next());
-    if (name.empty()) throw ScriptError(std::string("missing ") + what);
     const Control* control = layout.Find(name);
-    if (!control || control->kind != kind) throw ScriptError("'" + name + "' is not " + what + " of this program");
+    if (name.empty()) Fail(std::string("missing ") + what);
+    else if (!control || control->kind != kind) Fail("'" + name + "' is not " + what + " of this program");
     return name;
   }
 
   void End() {
-    if (!AtEnd()) throw ScriptError("unexpected '" + std::string(Next()) + "' after the command");
+    if (!AtEnd()) Fail("unexpected '" + std::string(Next()) + "' after the command");
   }
 
  private:
   std::string_view rest_;
+  std::string error_;
 };
 
 }  // namespace
 
-std::optional<Command> ReadCommand(std::string_view line, const FormLayout& layout) {
+LineRead ReadCommand(std::string_view line, const FormLayout& layout) {
   Words words(line);
-  if (words.AtEnd()) return std::nullopt;
+  if (words.AtEnd()) return {};
   const std::string_view name = words.Next();
   Command command;
   if (name == "type") {
@@ -121,7 +132,7 @@ std::optional<Command> ReadCommand(std::string_view line, const FormLayout& layo
     if (answer == "yes") command.answer = Answer::Yes;
     else if (answer == "no") command.answer = Answer::No;
     else if (answer == "escape") command.answer = Answer::Neither;
-    else throw ScriptError("answer takes yes, no or escape");
+    else words.Fail("answer takes yes, no or escape");
   } else if (name == "close") {
     command.kind = CommandKind::Close;
   } else if (name == "state") {
@@ -129,19 +140,20 @@ std::optional<Command> ReadCommand(std::string_view line, const FormLayout& layo
   } else if (name == "png") {
     command.kind = CommandKind::Png;
     command.text = words.Rest();
-    if (command.text.empty()) throw ScriptError("png needs a file name");
     // A file name ends at its first NUL; the rest would be lost.
-    if (command.text.find('\0') != std::string::npos) throw ScriptError("a file name cannot hold a NUL byte");
+    if (command.text.empty()) words.Fail("png needs a file name");
+    else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");
   } else if (name == "pixel") {
     command.kind = CommandKind::Pixel;
     constexpr long long most = std::numeric_limits<int>::max();
     command.x = words.Number("x", most);
     command.y = words.Number("y", most);
   } else {
-    throw ScriptError("unknown command '" + std::string(name) + "'");
+    return {std::nullopt, "unknown command '" + std::string(name) + "'"};
   }
   words.End();
-  return command;
+  if (!words.Error().empty()) return {std::nullopt, words.Error()};
+  return {command, {}};
 }
 
 bool ScriptLines::Next(std::string& line) {

@@ -1,11 +1,11 @@
 #pragma once
 // The script driver's grammar: a script's lines, and each line read into one
 // command checked against the program's controls. Everything that can be
-// wrong with a line is found here, before any of it runs.
+// wrong with a line is found here, before any of it runs. A bad line is an
+// answer, not an exception: the fuzz target reads millions of them.
 
 #include <iosfwd>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,10 +13,6 @@
 #include "Layout.h"
 
 namespace roulettes {
-
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The most one line may ask for, so that every script ends in reasonable
 // time, also while the program is idle: ten million ticks, or a wait of
@@ -38,10 +34,14 @@ struct Command {
   bool operator==(const Command&) const = default;
 };
 
-// The command on one line, or nothing for a line that is blank or a comment.
-// Throws ScriptError when the line is not a whole command of a program with
-// this layout.
-std::optional<Command> ReadCommand(std::string_view line, const FormLayout& layout);
+// What one line holds: a command; nothing, for a blank or comment line; or
+// why it is not a whole command of a program with this layout.
+struct LineRead {
+  std::optional<Command> command;
+  std::string error;  // empty for a good line
+};
+
+LineRead ReadCommand(std::string_view line, const FormLayout& layout);
 
 // A script's lines one at a time, without their LF or CRLF, and the first
 // without a UTF-8 byte-order mark.
