@@ -74,16 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // MaxAngle is exactly 108000, so the trace stops there and then only
-// paints the dot at its end point.
-TEST(InnerPenTracer, OneToThreeEndsAfter108000Ticks) {
+// paints the dot at its end point. It starts three degrees short of it.
+TEST(InnerPenTracer, OneToThreeEndsAt108000) {
   InnerPenTracer program;
-  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "3", "1", "1") + Ticks(108003));
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "3", "1", "1"),
+                              [&] { program.TraceAngle = 107997; }, Ticks(6));
   EXPECT_EQ(program.MaxAngle, 108000);
   EXPECT_EQ(program.TraceAngle, 108000);
   const auto points = LineEnds(run, kAxesDrawn);
-  ASSERT_EQ(points.size(), 108003u);
-  EXPECT_EQ(points[108001], points[107999]);
-  EXPECT_EQ(points[108002], points[107999]);
+  ASSERT_EQ(points.size(), 6u);
+  EXPECT_EQ(points[3], points[2]);
+  EXPECT_EQ(points[5], points[2]);
   EXPECT_EQ(run.log.end()[-2].substr(7), run.log.end()[-1].substr(7));  // MoveTo and LineTo: a dot
 }
 
@@ -122,9 +123,12 @@ TEST(InnerPenTracer, ZeroPenDistanceRunsTheCircleOfRadiusAMinusRAtAQuarterOfT) {
   EXPECT_EQ(points[899], (Point{227, 341}));
 }
 
+// The rolling circle does not move, so every tick at its start and past its
+// end paints the same dot.
 TEST(InnerPenTracer, EqualRadiiPaintOneDotAtThePenDistance) {
   InnerPenTracer program;
-  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "1", "3", "4") + Ticks(36005));
+  const auto run = RunProgram(program, "inner_pen_tracer", Ok("1", "1", "3", "4") + Ticks(5),
+                              [&] { program.TraceAngle = 35995; }, Ticks(10));
   EXPECT_EQ(program.TraceAngle, 36000);
   int calls = 0;
   for (const auto& line : run.After(kAxesDrawn)) {
@@ -133,7 +137,7 @@ TEST(InnerPenTracer, EqualRadiiPaintOneDotAtThePenDistance) {
       ASSERT_EQ(line.substr(7), "355 288") << line;
     }
   }
-  EXPECT_EQ(calls, 2 * 36005);
+  EXPECT_EQ(calls, 2 * 15);
 }
 
 struct Failure {

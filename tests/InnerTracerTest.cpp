@@ -81,11 +81,14 @@ TEST(InnerTracer, HalfRatioRunsAlongTheHorizontalDiameter) {
 TEST(InnerTracer, EqualRadiiPaintOneDotOnTheRim) {
   InnerTracer program;
   const auto run = RunProgram(program, "inner_tracer", Ok("1", "1") + Ticks(400));
+  int calls = 0;
   for (const auto& line : run.After("LineTo 280 10")) {
     if (line.rfind("MoveTo", 0) == 0 || line.rfind("LineTo", 0) == 0) {
+      ++calls;
       EXPECT_EQ(line.substr(7), "460 288");
     }
   }
+  EXPECT_EQ(calls, 2 * 400);  // a MoveTo and a LineTo each tick, also past the end
   EXPECT_EQ(program.TraceAngle, 360);
 }
 

@@ -194,6 +194,7 @@ TEST(LineTracer, TracesTheCurvesThroughTheirKnownPoints) {
 TEST(LineTracer, CurtateCycloidNeverTouchesTheBaseLine) {
   LineTracer program;
   const auto points = TracedPoints(RunProgram(program, "line_tracer", Ok("1", "2") + Ticks(1200)));
+  ASSERT_EQ(points.size(), 1201u);
   for (const auto& p : points) EXPECT_LT(std::stoi(p.substr(p.find(' '))), 128) << p;
 }
 

@@ -14,9 +14,12 @@ TEST(Numeric, DegToRadUsesTheTenDigitConstant) {
   EXPECT_NEAR(Cos(DegToRad(90)), -2.05e-10, 0.01e-10);
   // Multiplied by any radius below a million pixels they truncate to 0.
   EXPECT_EQ(Trunc(999999 * Sin(DegToRad(180))), 0);
-  // The product is formed before the quotient: (x * c) / 180, not x * (c / 180).
-  const Extended x = 1e18L;
-  EXPECT_EQ(DegToRad(x), (x * 3.141592654L) / 180);
+  // The product is formed before the quotient: (x * c) / 180 lands one unit
+  // in the last place above c for 180 degrees and above 4c for 720, where
+  // x * (c / 180) would land on them.
+  const Extended c = 3.141592654L;
+  EXPECT_EQ(DegToRad(180), std::nextafter(c, 4.0L));
+  EXPECT_EQ(DegToRad(720), std::nextafter(4 * c, 16.0L));
 }
 
 TEST(Numeric, SineAndCosineOfHugeArgumentsAreZero) {

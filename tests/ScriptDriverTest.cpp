@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "InnerTracer.h"
+#include "ScriptReader.h"
 #include "ScriptRun.h"
 
 namespace roulettes::testing {
@@ -15,15 +16,108 @@ ScriptResult RunInnerTracer(const std::string& script) {
   return RunProgram(program, "inner_tracer", script);
 }
 
-TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterTheLogSoFar) {
-  for (const char* line : {"jump", "type Edit3 \"1\"", "click Button9", "tick Timer7", "type Edit1 1",
-                           "type Edit1 \"1", "type Edit1 \"\\q\"", "tick Timer2 -1", "wait soon", "answer maybe",
-                           "png out.png", "pixel 1 1", "click Edit1", "type Edit1"}) {
-    const auto run = RunInnerTracer(std::string("# comment\n\ntick Timer1\n") + line + "\nclose\n");
-    EXPECT_EQ(run.status, 2) << line;
-    EXPECT_FALSE(run.errors.empty()) << line;
-    EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1"})) << line;
+// Each bad line stops the script at once: its message names the line, and
+// the log is the log of the lines before it, so nothing of it has run.
+TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
+  struct Case {
+    std::string line, error;
+  };
+  const std::string count = "count must be a whole number from 0 to 10000000, not ";
+  const std::string ms = "milliseconds must be a whole number from 0 to 100000000, not ";
+  const std::vector<Case> cases = {
+      {"jump", "unknown command 'jump'"},
+      {"Click Button1", "unknown command 'Click'"},
+      {"type Edit3 \"1\"", "'Edit3' is not an edit field of this program"},
+      {"type Button1 \"1\"", "'Button1' is not an edit field of this program"},
+      {"click Button9", "'Button9' is not a button of this program"},
+      {"click Edit1", "'Edit1' is not a button of this program"},
+      {"click", "missing a button"},
+      {"tick Timer7", "'Timer7' is not a timer of this program"},
+      {"tick", "missing a timer"},
+      {"type Edit1 1", "expected a double-quoted text"},
+      {"type Edit1", "expected a double-quoted text"},
+      {"type Edit1 # \"1\"", "expected a double-quoted text"},
+      {"type Edit1 \"1", "unterminated text"},
+      {"type Edit1 \"1\\\"", "unterminated text"},
+      {"type Edit1 \"\\q\"", "unknown escape \\q"},
+      {"type Edit1 \"1\"2", "text after the closing quote"},
+      {"type Edit1 \"1\" \"2\"", "unexpected '\"2\"' after the command"},
+      {"tick Timer2 1 2", "unexpected '2' after the command"},
+      {"tick Timer2 -1", count + "'-1'"},
+      {"tick Timer2 +1", count + "'+1'"},
+      {"tick Timer2 1#", count + "'1#'"},
+      {"tick Timer2 10000001", count + "'10000001'"},
+      {"tick Timer2 9223372036854775807", count + "'9223372036854775807'"},
+      {"tick Timer2 99999999999999999999", count + "'99999999999999999999'"},
+      {"wait", ms + "''"},
+      {"wait soon", ms + "'soon'"},
+      {"wait 100000001", ms + "'100000001'"},
+      {"wait 1000000000000", ms + "'1000000000000'"},
+      {"wait 9223372036854775807", ms + "'9223372036854775807'"},
+      {"wait 5 5", "unexpected '5' after the command"},
+      {"answer maybe", "answer takes yes, no or escape"},
+      {"answer", "answer takes yes, no or escape"},
+      {"answer yes no", "unexpected 'no' after the command"},
+      {"click Button1 please", "unexpected 'please' after the command"},
+      {"state now", "unexpected 'now' after the command"},
+      {"close now", "unexpected 'now' after the command"},
+      {"png", "png needs a file name"},
+      {"png   # no name", "png needs a file name"},
+      {std::string("png a\0b.png", 11), "a file name cannot hold a NUL byte"},
+      {"png /dev/full", "cannot write /dev/full: No space left on device"},
+      {"png /no such folder/x.png", "cannot write /no such folder/x.png: No such file or directory"},
+      {"pixel 1", "y must be a whole number from 0 to 2147483647, not ''"},
+      {"pixel -1 1", "x must be a whole number from 0 to 2147483647, not '-1'"},
+      {"pixel 1 1 1", "unexpected '1' after the command"},
+      {"pixel 1 100000", "pixel outside the surface"},
+  };
+  // The trace runs, so a tick or a wait that slipped through would draw.
+  const std::string before = "# comment\n\n" + Ok("1", "3") + "tick Timer2\nwait 5\n";
+  const auto untouched = RunInnerTracer(before);
+  ASSERT_GT(untouched.log.size(), 10u);
+  for (const Case& c : cases) {
+    const auto run = RunInnerTracer(before + c.line + "\ntick Timer2\nclose\n");
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.errors, "line 8: " + c.error + "\n") << c.line;
+    EXPECT_EQ(run.log, untouched.log) << c.line;
   }
+}
+
+TEST(ScriptDriver, SurfaceCommandsNeedTheSurface) {
+  for (const char* line : {"png out.png", "pixel 1 1"}) {
+    const auto run = RunInnerTracer(std::string("tick Timer1\n") + line + "\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "line 2: the surface does not exist yet\n");
+    EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1"}));
+  }
+}
+
+TEST(ScriptDriver, CountsAreReadUpToTheirBounds) {
+  InnerTracer program;
+  const FormLayout& layout = program.Layout();
+  EXPECT_EQ(ReadCommand("tick Timer2 10000000", layout).command->count, kMaxTickCount);
+  EXPECT_EQ(ReadCommand("tick Timer2", layout).command->count, 1);
+  EXPECT_EQ(ReadCommand("tick Timer2 0", layout).command->count, 0);
+  EXPECT_EQ(ReadCommand("wait 100000000", layout).command->count, kMaxWaitMs);
+  EXPECT_EQ(ReadCommand("pixel 2147483647 0", layout).command->x, 2147483647);
+}
+
+// Tabs separate words as blanks do, '#' begins a comment after any command,
+// and a byte-order mark or CRLF line ends change nothing.
+TEST(ScriptDriver, TabsCommentsAndAByteOrderMarkReadAsThePlainScript) {
+  const auto plain = RunInnerTracer(Ok("1", "3") + "tick Timer2 2\nstate\nanswer yes\nclose\n");
+  const auto decorated = RunInnerTracer(
+      "\xEF\xBB\xBFtype\tEdit1\t\"1\"\t# r\r\n"
+      "  type Edit2 \"3\" # a\n"
+      "\t# a comment only\n"
+      "click\tButton1 #OK\n"
+      "tick\tTimer2\t2\t#\n"
+      "state # all of it\n"
+      "answer yes # and end\n"
+      "close\t\t# now\n");
+  EXPECT_EQ(decorated.status, 0) << decorated.errors;
+  EXPECT_EQ(decorated.log, plain.log);
+  EXPECT_EQ(plain.log.back(), "End");
 }
 
 TEST(ScriptDriver, TypedTextKeepsItsEscapes) {
@@ -52,10 +146,11 @@ TEST(ScriptDriver, StatePrintsShortestRoundTripValues) {
 }
 
 TEST(ScriptDriver, SurfaceCanBeReadAsPixelsAndPng) {
-  const auto file = std::filesystem::temp_directory_path() / "roulettes_script_test.png";
+  // '#' inside a word is part of it; the blanks after the name are not.
+  const auto file = std::filesystem::temp_directory_path() / "roulettes_script#test.png";
   const auto run = RunInnerTracer(
       "click Button3\npixel 0 0\ntype Edit1 \"1\"\ntype Edit2 \"3\"\nclick Button1\n"
-      "pixel 459 287\npixel 460 287\npixel 280 11\npixel 280 10\npng " + file.string() + "\n");
+      "pixel 459 287\npixel 460 287\npixel 280 11\npixel 280 10\npng " + file.string() + " \t # the picture\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(run.Has("pixel 0 0 #ffffff"));  // created white by "Nové zadání"
   EXPECT_TRUE(run.Has("pixel 459 287 #ff0000"));  // the rim's outermost pixel
@@ -67,9 +162,9 @@ TEST(ScriptDriver, SurfaceCanBeReadAsPixelsAndPng) {
 }
 
 TEST(ScriptDriver, EndStopsTheScript) {
-  const auto run = RunInnerTracer("answer yes\nclick Button2\ntick Timer2\nstate\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.log.back(), "End");
+  const auto run = RunInnerTracer("answer yes\nclick Button2\nstate\njump\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.After("Confirm \"Confirm\" \"Opravdu chcete skončit?\" yes"), std::vector<std::string>{"End"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <streambuf>
+#include <utility>
 
 namespace roulettes::testing {
 
@@ -26,8 +28,38 @@ std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker) 
   return ends;
 }
 
-ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script) {
-  std::istringstream in(script);
+namespace {
+
+// A script in two parts. The driver runs each line as soon as it has read
+// it, and asks for the second part only after the first part's last line has
+// run: that is when `between` is called.
+class TwoParts : public std::streambuf {
+ public:
+  TwoParts(std::string first, std::function<void()> between, std::string second)
+      : first_(std::move(first)), between_(std::move(between)), second_(std::move(second)) {
+    setg(first_.data(), first_.data(), first_.data() + first_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (!between_) return traits_type::eof();
+    std::exchange(between_, nullptr)();
+    setg(second_.data(), second_.data(), second_.data() + second_.size());
+    return second_.empty() ? traits_type::eof() : traits_type::to_int_type(second_.front());
+  }
+
+ private:
+  std::string first_;
+  std::function<void()> between_;
+  std::string second_;
+};
+
+}  // namespace
+
+ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script,
+                        const std::function<void()>& between, const std::string& rest) {
+  TwoParts parts(script, between, rest);
+  std::istream in(&parts);
   std::ostringstream out, errors;
   ScriptResult result;
   result.status = RunScript(program, ApplicationTitle(name), in, out, errors);
@@ -35,6 +67,10 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
   for (std::string line; std::getline(lines, line);) result.log.push_back(line);
   result.errors = errors.str();
   return result;
+}
+
+ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script) {
+  return RunProgram(program, name, script, [] {}, "");
 }
 
 double StateAfter(CurveProgram& program, const std::string& variable) {

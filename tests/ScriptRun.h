@@ -2,6 +2,7 @@
 // Drives a program headless through the script driver and gives its log,
 // for tests that check whole programs the way a user would use them.
 
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -43,6 +44,10 @@ inline std::string Ticks(long count) { return "tick Timer2 " + std::to_string(co
 std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker);
 
 ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script);
+// Runs `script`, then `between`, then `rest`, in one session: `between` may
+// set the program's state, to start a long trace near its end.
+ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script,
+                        const std::function<void()>& between, const std::string& rest);
 
 // The program's state after the script, by variable name.
 double StateAfter(CurveProgram& program, const std::string& variable);

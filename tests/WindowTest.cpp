@@ -226,7 +226,7 @@ class WindowTest : public QObject {
     static_cast<QLineEdit*>(window.Control("Edit2"))->setText("3");
     QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
 
-    double before = 0, during = 0;
+    bool traced_behind = false;
     AnswerNextBox(
         [&](QMessageBox& box) {
           QCOMPARE(box.windowTitle(), QString("Confirm"));
@@ -235,17 +235,16 @@ class WindowTest : public QObject {
           QCOMPARE(ButtonTexts(box), (QStringList{"&Yes", "&No"}));
           QCOMPARE(box.defaultButton()->text(), QString("&Yes"));
           QCOMPARE(box.escapeButton()->text(), QString("&No"));
-          before = StateOf(window, "TraceAngle");
-          QTest::qWait(200);
-          during = StateOf(window, "TraceAngle");
+          const double before = StateOf(window, "TraceAngle");
+          traced_behind = QTest::qWaitFor([&] { return StateOf(window, "TraceAngle") >= before + 5; }, 10000);
         },
         Qt::Key_Escape);
     QTest::mouseClick(window.Control("Button2"), Qt::LeftButton);
-    QVERIFY2(during >= before + 5, "the trace goes on behind the dialog");
+    QVERIFY2(traced_behind, "the trace goes on behind the dialog");
     QVERIFY(window.isVisible());
 
     AnswerNextBox([](QMessageBox&) {}, Qt::Key_Return);  // Enter is "&Yes"
-    QVERIFY(!window.close() || !window.isVisible());
+    QVERIFY(window.close());
     QVERIFY(!window.isVisible());
   }
   void timersAndButtonsOfTheFixtureGoThroughTheForm() {

@@ -60,24 +60,26 @@ bool SavePng(const Canvas& canvas, const QString& path) {
 }
 
 bool SaveSvg(const PictureRecord& record, QSize surface, const QString& path) {
-  return WriteFile(path, [&](QIODevice& file) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(surface);
-    svg.setViewBox(QRect(QPoint(0, 0), surface));
-    svg.setResolution(96);
-    svg.setTitle("Roulettes");
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    // The generator writes the painter's font with every group; without an
-    // application object it would have no size.
-    QFont font = painter.font();
-    font.setPointSize(8);
-    painter.setFont(font);
-    painter.setClipRect(QRect(QPoint(0, 0), surface));
-    PaintRecord(painter, record, surface, true);
-    return painter.end();
-  });
+  return WriteFile(path, [&](QIODevice& file) { return WriteSvg(record, surface, file); });
+}
+
+bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&device);
+  svg.setSize(surface);
+  svg.setViewBox(QRect(QPoint(0, 0), surface));
+  svg.setResolution(96);
+  svg.setTitle("Roulettes");
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  // The generator writes the painter's font with every group; without an
+  // application object it would have no size.
+  QFont font = painter.font();
+  font.setPointSize(8);
+  painter.setFont(font);
+  painter.setClipRect(QRect(QPoint(0, 0), surface));
+  PaintRecord(painter, record, surface, true);
+  return painter.end();
 }
 
 }  // namespace roulettes

@@ -29,5 +29,7 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
 // left half-written, when the file cannot be written.
 bool SavePng(const Canvas& canvas, const QString& path);
 bool SaveSvg(const PictureRecord& record, QSize surface, const QString& path);
+// The SVG written to any device; false when the painter could not finish.
+bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device);
 
 }  // namespace roulettes

@@ -1,14 +1,17 @@
 #include "Script.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <istream>
+#include <cstring>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
+#include "PictureFiles.h"
 #include "ScriptHost.h"
+#include "ScriptReader.h"
 #include "TimerClock.h"
 #include "Unit1.h"
 
@@ -16,44 +19,10 @@ namespace roulettes {
 
 namespace {
 
+// A command that cannot run in the session as it is.
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-// Reads "TEXT" with the escapes \", \\ and \t, and nothing after it.
-std::string ReadQuoted(std::string_view rest) {
-  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  if (rest.empty() || rest.front() != '"') throw ScriptError("expected a double-quoted text");
-  std::string text;
-  std::size_t i = 1;
-  for (; i < rest.size() && rest[i] != '"'; ++i) {
-    if (rest[i] != '\\') {
-      text += rest[i];
-      continue;
-    }
-    if (++i == rest.size()) break;
-    switch (rest[i]) {
-      case '"': text += '"'; break;
-      case '\\': text += '\\'; break;
-      case 't': text += '\t'; break;
-      default: throw ScriptError(std::string("unknown escape \\") + rest[i]);
-    }
-  }
-  if (i >= rest.size()) throw ScriptError("unterminated text");
-  if (rest.find_first_not_of(' ', i + 1) != std::string_view::npos) throw ScriptError("text after the closing quote");
-  return text;
-}
-
-long long ReadNumber(std::istringstream& words, const char* what, long long least) {
-  std::string word;
-  long long value = 0;
-  if (!(words >> word)) throw ScriptError(std::string("missing ") + what);
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < least) {
-    throw ScriptError(std::string("bad ") + what + " '" + word + "'");
-  }
-  return value;
-}
 
 std::string ShortestText(double value) {
   char buffer[64];
@@ -73,66 +42,92 @@ class Session {
 
   bool Ended() const { return host_.Ended(); }
 
-  void Run(const std::string& line) {
-    std::istringstream words(line);
-    std::string command;
-    words >> command;
-    if (command == "type") {
-      const std::string field = ControlName(words, ControlKind::Edit);
-      const std::streamoff at = words.tellg();
-      host_.Type(field, ReadQuoted(at < 0 ? std::string_view() : std::string_view(line).substr(std::size_t(at))));
-    } else if (command == "click") {
-      const std::string button = ControlName(words, ControlKind::Button);
-      if (!form_.Click(button)) log_ << "Ignored " << button << "\n";
-    } else if (command == "tick") {
-      const std::string timer = ControlName(words, ControlKind::Timer);
-      words >> std::ws;
-      const long long count = words.eof() ? 1 : ReadNumber(words, "count", 0);
-      for (long long i = 0; i < count && !Ended(); ++i) form_.TimerTick(timer);
-    } else if (command == "wait") {
-      clock_.Advance(ReadNumber(words, "milliseconds", 0), form_, [this] { return Ended(); });
-    } else if (command == "answer") {
-      std::string answer;
-      words >> answer;
-      if (answer == "yes") host_.SetAnswer(Answer::Yes);
-      else if (answer == "no") host_.SetAnswer(Answer::No);
-      else if (answer == "escape") host_.SetAnswer(Answer::Neither);
-      else throw ScriptError("answer takes yes, no or escape");
-    } else if (command == "close") {
-      host_.Close();
-    } else if (command == "state") {
-      for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
-    } else if (command == "png") {
-      std::string file;
-      std::getline(words >> std::ws, file);
-      if (file.empty()) throw ScriptError("png needs a file name");
-      if (!SurfaceImage().save(QString::fromStdString(file), "PNG")) throw ScriptError("cannot write " + file);
-    } else if (command == "pixel") {
-      const long long x = ReadNumber(words, "x", 0), y = ReadNumber(words, "y", 0);
-      const QImage image = SurfaceImage();
-      if (x >= image.width() || y >= image.height()) throw ScriptError("pixel outside the surface");
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "%06x", image.pixel(int(x), int(y)) & 0xffffffu);
-      log_ << "pixel " << x << " " << y << " #" << hex << "\n";
-    } else {
-      throw ScriptError("unknown command '" + command + "'");
+  // Runs a command that ReadCommand accepted; what can still fail here
+  // depends on the session, and fails before it has any effect.
+  void Run(const Command& command) {
+    switch (command.kind) {
+      case CommandKind::Type:
+        host_.Type(command.control, command.text);
+        break;
+      case CommandKind::Click:
+        if (!form_.Click(command.control)) log_ << "Ignored " << command.control << "\n";
+        break;
+      case CommandKind::Tick:
+        for (long long i = 0; i < command.count && !Ended(); ++i) form_.TimerTick(command.control);
+        break;
+      case CommandKind::Wait:
+        Wait(command.count);
+        break;
+      case CommandKind::Answer:
+        host_.SetAnswer(command.answer);
+        break;
+      case CommandKind::Close:
+        host_.Close();
+        break;
+      case CommandKind::State:
+        for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
+        break;
+      case CommandKind::Png:
+        WriteFile(command.text, PngBytes());
+        break;
+      case CommandKind::Svg:
+        WriteFile(command.text, SvgBytes());
+        break;
+      case CommandKind::Record:
+        log_ << "record " << (form_.HasCanvas() ? form_.Record()->Size() : 0) << "\n";
+        break;
+      case CommandKind::Pixel: {
+        const QImage image = SurfaceImage();
+        if (command.x >= image.width() || command.y >= image.height()) throw ScriptError("pixel outside the surface");
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06x", image.pixel(int(command.x), int(command.y)) & 0xffffffu);
+        log_ << "pixel " << command.x << " " << command.y << " #" << hex << "\n";
+        break;
+      }
     }
   }
 
  private:
-  std::string ControlName(std::istringstream& words, ControlKind kind) {
-    std::string name;
-    words >> name;
-    const Control* control = form_.Layout().Find(name);
-    if (!control || control->kind != kind) throw ScriptError("no such control '" + name + "'");
-    return name;
+  void Wait(long long ms) {
+    if (!clock_.CanAdvance(ms)) {
+      throw ScriptError("the simulated clock would pass " + std::to_string(TimerClock::kEnd) + " ms");
+    }
+    clock_.Advance(ms, form_, [this] { return Ended(); });
   }
 
-  QImage SurfaceImage() {
+  const Canvas& Surface() {
     if (!form_.HasCanvas()) throw ScriptError("the surface does not exist yet");
-    const Canvas& canvas = form_.GetCanvas();
-    return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.ClientWidth(), canvas.ClientHeight(),
-                  canvas.ClientWidth() * 4, QImage::Format_RGB32);
+    return form_.GetCanvas();
+  }
+
+  QImage SurfaceImage() { return RasterImage(Surface(), false); }
+
+  // Encoded in memory first: the surface must exist before the file is
+  // touched.
+  QByteArray PngBytes() {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    SurfaceImage().save(&buffer, "PNG");
+    return png;
+  }
+
+  QByteArray SvgBytes() {
+    const Canvas& canvas = Surface();
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    WriteSvg(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()), buffer);
+    return svg;
+  }
+
+  // A write that fails, also only when flushed, is an error.
+  static void WriteFile(const std::string& file, const QByteArray& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out) == std::size_t(bytes.size());
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
   }
 
   std::ostream& log_;
@@ -146,20 +141,20 @@ class Session {
 int RunScript(CurveProgram& program, const std::string& title, std::istream& script, std::ostream& log,
               std::ostream& errors) {
   Session session(program, title, log);
+  ScriptLines lines(script);
   std::string line;
-  int number = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+  while (!session.Ended() && lines.Next(line)) {
+    LineRead read = ReadCommand(line, program.Layout());
     try {
-      session.Run(line);
+      if (read.command) session.Run(*read.command);
     } catch (const ScriptError& error) {
+      read.error = error.what();
+    }
+    if (!read.error.empty()) {
       log.flush();
-      errors << "line " << number << ": " << error.what() << "\n";
+      errors << "line " << lines.Number() << ": " << read.error << "\n";
       return 2;
     }
-    if (session.Ended()) break;
   }
   if (session.Ended()) log << "End\n";
   return 0;

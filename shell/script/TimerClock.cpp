@@ -1,5 +1,7 @@
 #include "TimerClock.h"
 
+#include <algorithm>
+
 namespace roulettes {
 
 TimerClock::TimerClock(const FormLayout& layout) {
@@ -7,7 +9,7 @@ TimerClock::TimerClock(const FormLayout& layout) {
 }
 
 void TimerClock::Advance(long long ms, TForm1& form, const std::function<bool()>& ended) {
-  const long long until = now_ + ms;
+  const long long until = now_ + std::clamp(ms, 0LL, kEnd - now_);
   while (!(ended && ended())) {
     std::size_t next = timers_.size();
     for (std::size_t i = 0; i < timers_.size(); ++i) {

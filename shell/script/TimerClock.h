@@ -5,6 +5,7 @@
 // a ten-second animation takes only as long as its drawing.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,14 @@ class TimerClock {
  public:
   explicit TimerClock(const FormLayout& layout);
 
+  // Whether the clock can go on by `ms`: it stops short of where it or a
+  // timer's due time would wrap, far beyond any script's reach.
+  bool CanAdvance(long long ms) const { return ms >= 0 && ms <= kEnd - now_; }
   // Delivers to `form` every tick due by now + ms; at one moment the lower
   // timer number first. Stops at once when `ended` says the program ended.
   void Advance(long long ms, TForm1& form, const std::function<bool()>& ended = {});
+
+  static constexpr long long kEnd = std::numeric_limits<long long>::max() / 2;
 
  private:
   struct Timer {

@@ -8,12 +8,6 @@
 
 namespace roulettes {
 
-// The epitrochoid's surface point at parameter t (degrees) for a rolling
-// circle of radius R with its pen at distance D, outside a fixed circle of
-// radius A, all in pixels. R = 0 is a division by zero.
-Point OuterTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance,
-                         const Canvas& surface);
-
 class OuterPenTracer final : public Tracer {
  public:
   const FormLayout& Layout() const override;

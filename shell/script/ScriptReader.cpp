@@ -1,0 +1,168 @@
+#include "ScriptReader.h"
+
+#include <charconv>
+#include <istream>
+#include <limits>
+
+namespace roulettes {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The words of one line, left to right, split at spaces and tabs. A word
+// that begins with '#' begins a comment, which runs to the end of the line.
+// The first error is kept and ends the line: what is read after it is empty.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
+
+  void Fail(std::string why) {
+    if (error_.empty()) error_ = std::move(why);
+    rest_ = {};
+  }
+  const std::string& Error() const { return error_; }
+
+  bool AtEnd() {
+    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
+    return rest_.empty() || rest_.front() == '#';
+  }
+
+  // The next word, or "" at the end of the line.
+  std::string_view Next() {
+    if (AtEnd()) return {};
+    std::size_t end = 0;
+    while (end < rest_.size() && !IsBlank(rest_[end])) ++end;
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
+  }
+
+  // "TEXT" with the escapes \", \\ and \t, as one word.
+  std::string Quoted() {
+    if (AtEnd() || rest_.front() != '"') {
+      Fail("expected a double-quoted text");
+      return {};
+    }
+    std::string text;
+    std::size_t i = 1;
+    for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+      if (rest_[i] != '\\') {
+        text += rest_[i];
+        continue;
+      }
+      if (++i == rest_.size()) break;
+      switch (rest_[i]) {
+        case '"': text += '"'; break;
+        case '\\': text += '\\'; break;
+        case 't': text += '\t'; break;
+        default: Fail(std::string("unknown escape \\") + rest_[i]); return {};
+      }
+    }
+    if (i >= rest_.size()) Fail("unterminated text");
+    else rest_.remove_prefix(i + 1);
+    if (!rest_.empty() && !IsBlank(rest_.front())) Fail("text after the closing quote");
+    return text;
+  }
+
+  // The rest of the line up to a comment, without the blanks around it.
+  std::string_view Rest() {
+    if (AtEnd()) return {};
+    std::size_t end = 1;
+    while (end < rest_.size() && !(rest_[end] == '#' && IsBlank(rest_[end - 1]))) ++end;
+    while (end > 0 && IsBlank(rest_[end - 1])) --end;
+    const std::string_view rest = rest_.substr(0, end);
+    rest_ = {};
+    return rest;
+  }
+
+  long long Number(const char* what, long long most) {
+    const std::string_view word = Next();
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < 0 || value > most) {
+      Fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not '" +
+           std::string(word) + "'");
+    }
+    return value;
+  }
+
+  std::string ControlName(const FormLayout& layout, ControlKind kind) {
+    const char* what = kind == ControlKind::Edit ? "an edit field" : kind == ControlKind::Button ? "a button" : "a timer";
+    const std::string name(Next());
+    const Control* control = layout.Find(name);
+    if (name.empty()) Fail(std::string("missing ") + what);
+    else if (!control || control->kind != kind) Fail("'" + name + "' is not " + what + " of this program");
+    return name;
+  }
+
+  void End() {
+    if (!AtEnd()) Fail("unexpected '" + std::string(Next()) + "' after the command");
+  }
+
+ private:
+  std::string_view rest_;
+  std::string error_;
+};
+
+}  // namespace
+
+LineRead ReadCommand(std::string_view line, const FormLayout& layout) {
+  Words words(line);
+  if (words.AtEnd()) return {};
+  const std::string_view name = words.Next();
+  Command command;
+  if (name == "type") {
+    command.kind = CommandKind::Type;
+    command.control = words.ControlName(layout, ControlKind::Edit);
+    command.text = words.Quoted();
+  } else if (name == "click") {
+    command.kind = CommandKind::Click;
+    command.control = words.ControlName(layout, ControlKind::Button);
+  } else if (name == "tick") {
+    command.kind = CommandKind::Tick;
+    command.control = words.ControlName(layout, ControlKind::Timer);
+    command.count = words.AtEnd() ? 1 : words.Number("count", kMaxTickCount);
+  } else if (name == "wait") {
+    command.kind = CommandKind::Wait;
+    command.count = words.Number("milliseconds", kMaxWaitMs);
+  } else if (name == "answer") {
+    command.kind = CommandKind::Answer;
+    const std::string_view answer = words.Next();
+    if (answer == "yes") command.answer = Answer::Yes;
+    else if (answer == "no") command.answer = Answer::No;
+    else if (answer == "escape") command.answer = Answer::Neither;
+    else words.Fail("answer takes yes, no or escape");
+  } else if (name == "close") {
+    command.kind = CommandKind::Close;
+  } else if (name == "state") {
+    command.kind = CommandKind::State;
+  } else if (name == "png" || name == "svg") {
+    command.kind = name == "png" ? CommandKind::Png : CommandKind::Svg;
+    command.text = words.Rest();
+    // A file name ends at its first NUL; the rest would be lost.
+    if (command.text.empty()) words.Fail(std::string(name) + " needs a file name");
+    else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");
+  } else if (name == "record") {
+    command.kind = CommandKind::Record;
+  } else if (name == "pixel") {
+    command.kind = CommandKind::Pixel;
+    constexpr long long most = std::numeric_limits<int>::max();
+    command.x = words.Number("x", most);
+    command.y = words.Number("y", most);
+  } else {
+    return {std::nullopt, "unknown command '" + std::string(name) + "'"};
+  }
+  words.End();
+  if (!words.Error().empty()) return {std::nullopt, words.Error()};
+  return {command, {}};
+}
+
+bool ScriptLines::Next(std::string& line) {
+  if (!std::getline(script_, line)) return false;
+  if (++number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace roulettes

@@ -1,0 +1,59 @@
+#pragma once
+// The script driver's grammar: a script's lines, and each line read into one
+// command checked against the program's controls. Everything that can be
+// wrong with a line is found here, before any of it runs. A bad line is an
+// answer, not an exception: the fuzz target reads millions of them.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FormHost.h"
+#include "Layout.h"
+
+namespace roulettes {
+
+// The most one line may ask for, so that every script ends in reasonable
+// time, also while the program is idle: ten million ticks, or a wait of
+// 100,000,000 simulated ms (27 h 46 min 40 s), in which a 10 ms timer ticks
+// as often.
+inline constexpr long long kMaxTickCount = 10'000'000;
+inline constexpr long long kMaxWaitMs = 100'000'000;
+
+enum class CommandKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Pixel, Record };
+
+struct Command {
+  CommandKind kind = CommandKind::State;
+  std::string control;  // type, click, tick
+  std::string text;     // type: the field's new text; png, svg: the file name
+  long long count = 0;  // tick: ticks; wait: milliseconds
+  long long x = 0, y = 0;  // pixel
+  Answer answer = Answer::No;
+
+  bool operator==(const Command&) const = default;
+};
+
+// What one line holds: a command; nothing, for a blank or comment line; or
+// why it is not a whole command of a program with this layout.
+struct LineRead {
+  std::optional<Command> command;
+  std::string error;  // empty for a good line
+};
+
+LineRead ReadCommand(std::string_view line, const FormLayout& layout);
+
+// A script's lines one at a time, without their LF or CRLF, and the first
+// without a UTF-8 byte-order mark.
+class ScriptLines {
+ public:
+  explicit ScriptLines(std::istream& script) : script_(script) {}
+  bool Next(std::string& line);
+  long long Number() const { return number_; }
+
+ private:
+  std::istream& script_;
+  long long number_ = 0;
+};
+
+}  // namespace roulettes
