@@ -6,37 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 
 #include "Registry.h"
-#include "Script.h"
-#include "Unit1.h"
+#include "ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {
-
-// Hands the log to a callback line by line, keeping none of it: a roller's
-// "OK" on a large ratio logs two million lines.
-class LineSink : public std::streambuf {
- public:
-  explicit LineSink(std::function<void(const std::string&)> line) : line_(std::move(line)) {}
-
- protected:
-  int overflow(int c) override {
-    if (c == '\n') {
-      line_(current_);
-      current_.clear();
-    } else if (c != EOF) {
-      current_ += char(c);
-    }
-    return c;
-  }
-
- private:
-  std::function<void(const std::string&)> line_;
-  std::string current_;
-};
 
 bool IsCanvasCall(const std::string& line) {
   for (const char* call : {"Pen.", "Brush.", "MoveTo ", "LineTo ", "Ellipse ", "FillRect "}) {
@@ -168,11 +146,8 @@ TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
   std::vector<std::string> variables;
   for (const auto& [name, value] : program->State()) variables.push_back(name);
   SegmentReader reader(variables);
-  LineSink sink([&reader](const std::string& line) { reader.Line(line); });
-  std::ostream log(&sink);
-  std::istringstream in(script.str());
-  std::ostringstream errors;
-  ASSERT_EQ(RunScript(*program, e.program, in, log, errors), 0) << errors.str();
+  ASSERT_EQ(StreamProgram(*program, e.program, script.str(), [&reader](const std::string& line) { reader.Line(line); }),
+            0);
   ASSERT_EQ(reader.segments.size(), steps.size() + 1);
 
   bool drawn = false;  // the last press drew a figure

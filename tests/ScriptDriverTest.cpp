@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "InnerTracer.h"
+#include "Registry.h"
 #include "ScriptReader.h"
 #include "ScriptRun.h"
 
@@ -66,6 +68,9 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
       {std::string("png a\0b.png", 11), "a file name cannot hold a NUL byte"},
       {"png /dev/full", "cannot write /dev/full: No space left on device"},
       {"png /no such folder/x.png", "cannot write /no such folder/x.png: No such file or directory"},
+      {"svg", "svg needs a file name"},
+      {"svg /dev/full", "cannot write /dev/full: No space left on device"},
+      {"record now", "unexpected 'now' after the command"},
       {"pixel 1", "y must be a whole number from 0 to 2147483647, not ''"},
       {"pixel -1 1", "x must be a whole number from 0 to 2147483647, not '-1'"},
       {"pixel 1 1 1", "unexpected '1' after the command"},
@@ -84,7 +89,7 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
 }
 
 TEST(ScriptDriver, SurfaceCommandsNeedTheSurface) {
-  for (const char* line : {"png out.png", "pixel 1 1"}) {
+  for (const char* line : {"png out.png", "svg out.svg", "pixel 1 1"}) {
     const auto run = RunInnerTracer(std::string("tick Timer1\n") + line + "\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, "line 2: the surface does not exist yet\n");
@@ -159,6 +164,38 @@ TEST(ScriptDriver, SurfaceCanBeReadAsPixelsAndPng) {
   EXPECT_TRUE(run.Has("pixel 280 10 #ffffff"));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   std::filesystem::remove(file);
+}
+
+TEST(ScriptDriver, SvgIsTheDrawingAsVectors) {
+  const auto file = std::filesystem::temp_directory_path() / "roulettes_script_test.svg";
+  const auto run = RunInnerTracer(Ok("1", "3") + Ticks(30) + "svg " + file.string() + "\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(file);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("viewBox=\"0 0 561 577\""), std::string::npos);
+  EXPECT_NE(svg.find("<circle cx=\"280\" cy=\"288\""), std::string::npos);  // the fixed circle
+  EXPECT_NE(svg.find("points=\"460,288 459,288 \""), std::string::npos);  // the first chord
+  EXPECT_EQ(svg.find("<image"), std::string::npos);
+  std::filesystem::remove(file);
+}
+
+// An hour of ticks once the picture is complete: a finished trace redraws
+// its end point every 10 ms, the wheel at rest is painted over and anew
+// every 50 ms, and the record of the picture keeps none of it.
+TEST(ScriptDriver, AnHourOfTicksAfterTheEndLeavesTheRecordAsItWas) {
+  for (const auto& [name, start] : std::vector<std::pair<std::string, std::string>>{
+           {"inner_tracer", Ok("1", "3") + "wait 12000\n"}, {"wheel_animator", "click Button1\nwait 13000\n"}}) {
+    auto program = MakeProgram(name);
+    std::vector<std::string> sizes;
+    const int status = StreamProgram(*program, name, start + "record\nwait 3600000\nrecord\n",
+                                     [&sizes](const std::string& line) {
+                                       if (line.rfind("record ", 0) == 0) sizes.push_back(line);
+                                     });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(sizes.size(), 2u) << name;
+    EXPECT_EQ(sizes[1], sizes[0]) << name;
+    EXPECT_NE(sizes[0], "record 0") << name;
+  }
 }
 
 TEST(ScriptDriver, EndStopsTheScript) {

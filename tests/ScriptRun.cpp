@@ -73,6 +73,39 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
   return RunProgram(program, name, script, [] {}, "");
 }
 
+namespace {
+
+class LineSink : public std::streambuf {
+ public:
+  explicit LineSink(const std::function<void(const std::string&)>& line) : line_(line) {}
+
+ protected:
+  int overflow(int c) override {
+    if (c == '\n') {
+      line_(current_);
+      current_.clear();
+    } else if (c != EOF) {
+      current_ += char(c);
+    }
+    return c;
+  }
+
+ private:
+  const std::function<void(const std::string&)>& line_;
+  std::string current_;
+};
+
+}  // namespace
+
+int StreamProgram(CurveProgram& program, const std::string& name, const std::string& script,
+                  const std::function<void(const std::string&)>& line) {
+  LineSink sink(line);
+  std::ostream log(&sink);
+  std::istringstream in(script);
+  std::ostringstream errors;
+  return RunScript(program, ApplicationTitle(name), in, log, errors);
+}
+
 double StateAfter(CurveProgram& program, const std::string& variable) {
   for (const auto& [name, value] : program.State()) {
     if (variable == name) return value;

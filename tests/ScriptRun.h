@@ -49,6 +49,12 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
 ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script,
                         const std::function<void()>& between, const std::string& rest);
 
+// Runs the script and hands the log to `line` a line at a time, keeping
+// none of it: for runs whose log would fill the memory (an hour of ticks, a
+// roller's drawing of a million chords). Gives the exit status.
+int StreamProgram(CurveProgram& program, const std::string& name, const std::string& script,
+                  const std::function<void(const std::string&)>& line);
+
 // The program's state after the script, by variable name.
 double StateAfter(CurveProgram& program, const std::string& variable);
 
