@@ -56,6 +56,7 @@ int RunLauncher(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));
   const QString dir = QCoreApplication::applicationDirPath();
   std::vector<Tile> tiles;
+  tiles.reserve(pending.size());
   for (auto& tile : pending) tiles.push_back(tile.get());
   LauncherWindow window(tiles, kPictureBox, [dir](const QString& program) { return StartProgram(dir, program); });
   window.resize(window.sizeHint());

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include "PictureFiles.h"
 #include "QuietRun.h"
 #include "Registry.h"
 
@@ -10,9 +11,7 @@ namespace roulettes {
 QImage Thumbnail(const Showcase& showcase, QSize box) {
   const auto program = MakeProgram(showcase.program);
   const QuietResult run = RunQuietly(*program, showcase.inputs, showcase.ticks);
-  const Canvas& surface = run.surface;
-  const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.ClientWidth(), surface.ClientHeight(),
-                     surface.ClientWidth() * 4, QImage::Format_RGB32);
+  const QImage image = RasterImage(run.surface, false);
   // Every picture is centred in a transparent frame of the box's size, so
   // that the tiles line up whether the surface is square or a wide strip.
   // No QPainter: it needs the application's font, which another thread may

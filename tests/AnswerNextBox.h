@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <functional>
 
-inline void AnswerNextBox(std::function<void(QMessageBox&)> inspect, Qt::Key key) {
+inline void AnswerNextBox(const std::function<void(QMessageBox&)>& inspect, Qt::Key key) {
   auto* poll = new QTimer;
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, inspect, key] {

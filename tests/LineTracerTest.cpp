@@ -184,7 +184,7 @@ TEST(LineTracer, TracesTheCurvesThroughTheirKnownPoints) {
     const auto points = TracedPoints(RunProgram(program, "line_tracer", Ok(c.d, c.a) + Ticks(1200)));
     ASSERT_EQ(points.size(), 1201u) << c.d << ":" << c.a;
     for (const TracePoint& p : c.points) {
-      const std::string at = points[p.angle];
+      const std::string& at = points[p.angle];
       EXPECT_TRUE(at == p.point || (p.alternative && at == p.alternative))
           << c.d << ":" << c.a << " at " << p.angle << " deg is " << at << ", not " << p.point;
     }

@@ -89,7 +89,7 @@ class Words {
 
   std::string ControlName(const FormLayout& layout, ControlKind kind) {
     const char* what = kind == ControlKind::Edit ? "an edit field" : kind == ControlKind::Button ? "a button" : "a timer";
-    const std::string name(Next());
+    std::string name(Next());
     const Control* control = layout.Find(name);
     if (name.empty()) Fail(std::string("missing ") + what);
     else if (!control || control->kind != kind) Fail("'" + name + "' is not " + what + " of this program");
