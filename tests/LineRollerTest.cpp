@@ -1,8 +1,6 @@
 // line_roller driven whole through the script driver.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "LineRoller.h"
 #include "ScriptRun.h"
 
@@ -38,9 +36,7 @@ TEST(LineRoller, OkPlots1141JoinedDotsOverTheYellowBaseLine) {
   const auto dots = Dots(run);
   ASSERT_EQ(dots.size(), 1141u);
   EXPECT_EQ(dots.back(), (Point{811, 108}));
-  for (std::size_t i = 1; i < dots.size(); ++i) {
-    EXPECT_LE(std::hypot(dots[i].x - dots[i - 1].x, dots[i].y - dots[i - 1].y), 2.3) << "dot " << i;
-  }
+  EXPECT_LE(LongestStep(dots), 2.3);  // joined into a line
   EXPECT_EQ(program.PlotAngle, 1141);
   EXPECT_EQ(program.MaxAngle, 1140);
   EXPECT_EQ(program.PenDistance, 40);

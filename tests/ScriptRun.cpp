@@ -1,6 +1,7 @@
 #include "ScriptRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <streambuf>
 #include <utility>
@@ -67,6 +68,14 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
   for (std::string line; std::getline(lines, line);) result.log.push_back(line);
   result.errors = errors.str();
   return result;
+}
+
+double LongestStep(const std::vector<Point>& points) {
+  double longest = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    longest = std::max(longest, std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+  }
+  return longest;
 }
 
 ScriptResult RunProgram(CurveProgram& program, const std::string& name, const std::string& script) {

@@ -40,6 +40,10 @@ std::string Ok(const Texts&... texts) {
 
 inline std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
 
+// The longest distance between two neighbours of a chain of points: dots
+// 3 px across join into a line while it stays near 2.
+double LongestStep(const std::vector<Point>& points);
+
 // The end points of the LineTo calls after the last `marker` line, in order.
 std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker);
 

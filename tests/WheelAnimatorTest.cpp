@@ -1,8 +1,6 @@
 // wheel_animator driven whole through the script driver.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "ScriptRun.h"
 #include "WheelAnimator.h"
 
@@ -36,9 +34,7 @@ TEST(WheelAnimator, StartSwapsTheButtonsAndPlots2281JoinedDots) {
   ASSERT_EQ(dots.size(), 2281u);
   EXPECT_EQ(dots.front(), (Point{50, 148}));
   EXPECT_EQ(dots.back(), (Point{811, 128}));
-  for (std::size_t i = 1; i < dots.size(); ++i) {
-    EXPECT_LE(std::hypot(dots[i].x - dots[i - 1].x, dots[i].y - dots[i - 1].y), 1.5) << "dot " << i;
-  }
+  EXPECT_LE(LongestStep(dots), 1.5);  // joined into a line
   EXPECT_EQ(program.PlotAngle, 1140.5);
   EXPECT_EQ(program.MaxAngle, 1140);
   EXPECT_EQ(program.PenDistance, 40);
