@@ -5,7 +5,12 @@
 namespace roulettes {
 
 PictureRecord::PictureRecord(const Canvas& canvas, std::size_t limit)
-    : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {}
+    : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {
+  // The memory for a base is taken and touched now, with the canvas' own:
+  // the first time the limit is passed must not stall a drawing's slice.
+  base_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
+  base_.clear();
+}
 
 void PictureRecord::BeginTick(const std::string& timer) {
   tick_ = {timer, canvas_.State(), {}};
