@@ -7,6 +7,7 @@
 
 #include "InnerRoller.h"
 #include "OuterRoller.h"
+#include "QuietRun.h"
 #include "Unit1.h"
 
 namespace roulettes {
@@ -31,18 +32,12 @@ BENCHMARK(BM_WholePictureOfOk<InnerRoller>)->Name("BM_WholePictureOfOk/inner_rol
 BENCHMARK(BM_WholePictureOfOk<OuterRoller>)->Name("BM_WholePictureOfOk/outer_roller 2:1")->Unit(benchmark::kMillisecond);
 
 // A host that slices as the window does and types the largest ratio.
-class SlicingHost : public FormHost {
+class SlicingHost : public QuietHost {
  public:
-  std::string FieldText(const std::string& field) override { return field == "Edit1" ? "2147483647" : "1"; }
-  void SetFieldText(const std::string&, const std::string&) override {}
-  void SetFocus(const std::string&) override {}
-  void SetImageVisible(bool) override {}
-  void RepaintImage() override {}
-  void SetButtonEnabled(const std::string&, bool) override {}
-  void Close() override {}
-  void ShowMessage(const std::string&) override {}
-  Answer Confirm(const std::string&) override { return Answer::No; }
-  void ShowError(const std::string&) override {}
+  SlicingHost() {
+    SetFieldText("Edit1", "2147483647");
+    SetFieldText("Edit2", "1");
+  }
   std::chrono::microseconds SliceTime() const override { return std::chrono::microseconds(6000); }
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "FixtureProgram.h"
+#include "QuietRun.h"
 #include "ScriptRun.h"
 #include "Unit1.h"
 
@@ -64,16 +65,8 @@ TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
 // ---------------------------------------------------------------------------
 // With a host that slices long drawings, as a window does.
 
-class SlicingHost : public FormHost {
+class SlicingHost : public QuietHost {
  public:
-  std::string FieldText(const std::string&) override { return ""; }
-  void SetFieldText(const std::string&, const std::string&) override {}
-  void SetFocus(const std::string&) override {}
-  void SetImageVisible(bool) override {}
-  void RepaintImage() override {}
-  void SetButtonEnabled(const std::string&, bool) override {}
-  void Close() override {}
-  void ShowMessage(const std::string&) override {}
   Answer Confirm(const std::string&) override {
     if (during_dialog) during_dialog();
     return Answer::No;

@@ -29,9 +29,9 @@ QPoint Stray(const QImage& from, const QImage& to, double scale) {
   for (int y = 0; y < from.height(); ++y) {
     for (int x = 0; x < from.width(); ++x) {
       if (!Drawn(from.pixel(x, y))) continue;
+      // Where the pixel lands in `to`, widened by one pixel of the coarser image.
       const double coarse = std::max(scale, 1.0);
-      const int left = int(std::floor((x - coarse / scale * (scale < 1 ? 1 : 0)) * scale - coarse));
-      const int top = int(std::floor((y - coarse / scale * (scale < 1 ? 1 : 0)) * scale - coarse));
+      const int left = int(std::floor(x * scale - coarse)), top = int(std::floor(y * scale - coarse));
       const int right = int(std::ceil((x + 1) * scale + coarse)), bottom = int(std::ceil((y + 1) * scale + coarse));
       bool found = false;
       for (int v = std::max(top, 0); v < std::min(bottom, to.height()) && !found; ++v) {

@@ -17,7 +17,7 @@
 
 namespace roulettes {
 
-class QuietHost final : public FormHost {
+class QuietHost : public FormHost {
  public:
   std::string FieldText(const std::string& field) override { return fields_[field]; }
   void SetFieldText(const std::string& field, const std::string& text) override { fields_[field] = text; }
