@@ -62,6 +62,21 @@ TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
   EXPECT_EQ(program.PiecesDrawn, 300);
 }
 
+// A host whose dialogs cannot hold the handler, as a web page's cannot: the
+// question stays open after FormCloseQuery returns, and only the answer
+// handed over later decides.
+TEST(FormDispatch, ACloseQuestionAnsweredLaterClosesOnlyOnYes) {
+  struct LaterHost : QuietHost {
+    Answer Confirm(const std::string&) override { return Answer::Later; }
+  } host;
+  FixtureProgram program(1000, 1000, 1000);
+  TForm1 form(program, host);
+  EXPECT_FALSE(form.FormCloseQuery());
+  for (const auto& [answer, closes] : {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Neither, false}}) {
+    EXPECT_EQ(form.FormCloseAnswer(answer), closes);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // With a host that slices long drawings, as a window does.
 

@@ -7,7 +7,9 @@
 
 namespace roulettes {
 
-enum class Answer { Yes, No, Neither };
+// Neither: the dialog was closed by its frame or Escape. Later: the host's
+// dialogs cannot hold the handler, so the answer comes after it returns.
+enum class Answer { Yes, No, Neither, Later };
 
 class FormHost {
  public:
@@ -23,7 +25,10 @@ class FormHost {
   virtual void Close() = 0;
 
   // The dialogs, each modal; the caption of the first and last is the
-  // application's title.
+  // application's title. Nothing follows the message and the error box in
+  // the handler, so a host may show them without waiting. The confirmation
+  // is the close question: a host that cannot wait for its answer returns
+  // Later and hands the answer to TForm1::FormCloseAnswer once it is given.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;

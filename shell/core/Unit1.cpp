@@ -52,9 +52,9 @@ void TForm1::FormActivate() {
 }
 
 bool TForm1::FormCloseQuery() {
-  bool yes = false;
-  Guarded(Source::Press, [this, &yes] { yes = host_.Confirm("Opravdu chcete skončit?") == Answer::Yes; });
-  return yes;
+  Answer answer = Answer::Neither;
+  Guarded(Source::Press, [this, &answer] { answer = host_.Confirm("Opravdu chcete skončit?"); });
+  return FormCloseAnswer(answer);
 }
 
 void TForm1::Button1Click() {

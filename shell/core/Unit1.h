@@ -28,7 +28,10 @@ class TForm1 : private Buttons {
   CurveProgram& Program() { return program_; }
 
   void FormActivate();
-  bool FormCloseQuery();  // the CanClose it sets
+  bool FormCloseQuery();  // the CanClose it sets; false while the answer is Later
+  // The CanClose of a close question whose answer came after FormCloseQuery
+  // had returned.
+  bool FormCloseAnswer(Answer answer) const { return answer == Answer::Yes; }
   void Button1Click();
   void Button2Click();
   void Button3Click();
