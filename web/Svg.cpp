@@ -1,0 +1,157 @@
+#include "Svg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace roulettes {
+
+namespace {
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
+}
+
+std::string Colour(TColor color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", unsigned(Rgb(color) & 0xffffffu));
+  return text;
+}
+
+// Cuts the segment to the box; false when nothing of it is inside.
+bool Clip(double& x0, double& y0, double& x1, double& y1, double left, double top, double right, double bottom) {
+  double t0 = 0, t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {x0 - left, right - x0, y0 - top, bottom - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const double sx = x0, sy = y0;
+  x0 = sx + t0 * dx;
+  y0 = sy + t0 * dy;
+  x1 = sx + t1 * dx;
+  y1 = sy + t1 * dy;
+  return true;
+}
+
+class Writer {
+ public:
+  Writer(int width, int height, const CanvasState& start) : width_(width), height_(height), state_(start) {}
+
+  void Call(const DrawCall& call, std::string& out) {
+    switch (call.kind) {
+      case Call::PenColor: state_.pen_color = TColor(call.a); break;
+      case Call::PenWidth: state_.pen_width = call.a; break;
+      case Call::BrushColor:
+        state_.brush_color = TColor(call.a);
+        state_.brush_style = bsSolid;
+        break;
+      case Call::BrushStyle:
+        state_.brush_style = TBrushStyle(call.a);
+        if (call.a == bsClear) state_.brush_color = clWhite;
+        break;
+      case Call::MoveTo:
+        state_.x = call.a;
+        state_.y = call.b;
+        break;
+      case Call::LineTo: Line(call.a, call.b, out); break;
+      case Call::Ellipse: Ellipse(call.a, call.b, call.c, call.d, out); break;
+      case Call::FillRect: FillRect(call.a, call.b, call.c, call.d, out); break;
+    }
+  }
+
+ private:
+  void Line(std::int32_t x, std::int32_t y, std::string& out) {
+    const int width = std::max(state_.pen_width, 1);
+    // A thin line and an odd pen run through pixel centres, an even pen
+    // along the pixels' corners, as the raster places them.
+    const double offset = width % 2 == 1 ? 0.5 : 0.0;
+    double x0 = state_.x + offset, y0 = state_.y + offset, x1 = x + offset, y1 = y + offset;
+    state_.x = x;
+    state_.y = y;
+    const std::string color = Colour(state_.pen_color);
+    if (x0 == x1 && y0 == y1) {
+      if (width > 1) {
+        out += "<circle cx=\"" + Number(x0) + "\" cy=\"" + Number(y0) + "\" r=\"" + Number(width / 2.0) +
+               "\" fill=\"" + color + "\"/>\n";
+      }
+      return;
+    }
+    if (width == 1) {
+      // The raster's thin line covers its first pixel and leaves out its
+      // last: half a step of the major axis back at both ends.
+      const double steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+      const double sx = (x1 - x0) / steps / 2, sy = (y1 - y0) / steps / 2;
+      x0 -= sx;
+      y0 -= sy;
+      x1 -= sx;
+      y1 -= sy;
+    }
+    const double margin = width + 2;
+    if (!Clip(x0, y0, x1, y1, -margin, -margin, width_ + margin, height_ + margin)) return;
+    out += "<line x1=\"" + Number(x0) + "\" y1=\"" + Number(y0) + "\" x2=\"" + Number(x1) + "\" y2=\"" + Number(y1) +
+           "\" stroke=\"" + color + "\" stroke-width=\"" + std::to_string(width) + "\" stroke-linecap=\"" +
+           (width == 1 ? "butt" : "round") + "\"/>\n";
+  }
+
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::string& out) {
+    const double left = std::min(x1, x2), right = std::max(x1, x2);
+    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right <= left || bottom <= top) return;
+    const double pen = std::max(state_.pen_width, 1);
+    auto shape = [&](double inset, const std::string& paint) {
+      out += "<ellipse cx=\"" + Number((left + right) / 2) + "\" cy=\"" + Number((top + bottom) / 2) + "\" rx=\"" +
+             Number((right - left) / 2 - inset) + "\" ry=\"" + Number((bottom - top) / 2 - inset) + "\" " + paint +
+             "/>\n";
+    };
+    if (right - left <= 2 * pen || bottom - top <= 2 * pen) {
+      // Too small for an inside: the pen covers it all.
+      shape(0, "fill=\"" + Colour(state_.pen_color) + "\"");
+      return;
+    }
+    if (state_.brush_style == bsSolid) shape(pen, "fill=\"" + Colour(state_.brush_color) + "\"");
+    shape(pen / 2, "fill=\"none\" stroke=\"" + Colour(state_.pen_color) + "\" stroke-width=\"" + Number(pen) + "\"");
+  }
+
+  void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::string& out) {
+    if (state_.brush_style != bsSolid) return;
+    auto cut = [](std::int32_t v, int size) { return std::clamp(v, -1, size + 1); };
+    const int l = cut(left, width_), r = cut(right, width_), t = cut(top, height_), b = cut(bottom, height_);
+    if (r <= l || b <= t) return;
+    out += "<rect x=\"" + std::to_string(l) + "\" y=\"" + std::to_string(t) + "\" width=\"" + std::to_string(r - l) +
+           "\" height=\"" + std::to_string(b - t) + "\" fill=\"" + Colour(state_.brush_color) + "\"/>\n";
+  }
+
+  int width_, height_;
+  CanvasState state_;
+};
+
+}  // namespace
+
+std::string SvgText(const PictureRecord& record, int width, int height, const std::string& base_href) {
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>Roulettes</title>\n" +
+                    "<clipPath id=\"surface\"><rect width=\"" + w + "\" height=\"" + h + "\"/></clipPath>\n" +
+                    "<g clip-path=\"url(#surface)\">\n";
+  if (record.Base().empty()) {
+    out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+  } else {
+    out += "<image width=\"" + w + "\" height=\"" + h + "\" href=\"" + base_href + "\"/>\n";
+  }
+  Writer writer(width, height, record.StartState());
+  for (const DrawCall& call : record.Calls()) writer.Call(call, out);
+  return out + "</g>\n</svg>\n";
+}
+
+}  // namespace roulettes

@@ -1,0 +1,83 @@
+#pragma once
+// The front end of one program on a web page: a FormHost whose controls,
+// dialogs and timers are the page's, reached through the page's `host`
+// object, and the surface as the RGBA rectangles the page puts into its
+// <canvas>. The page keeps the fields' texts here as they are typed, runs the
+// timers and shows the dialogs; everything the program does goes through
+// TForm1. The dialogs do not wait: the message and error boxes end their
+// handler anyway, and the close question's answer comes back later.
+//
+// On a screen denser than the surface the picture is drawn again at a whole
+// multiple of its resolution (ScaledCanvas), rebuilt from the record when
+// the multiple changes.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CurveProgram.h"
+#include "FormHost.h"
+#include "ScaledCanvas.h"
+#include "Unit1.h"
+
+namespace roulettes {
+
+// 0xffRRGGBB, as the surface keeps a pixel, to the R, G, B, A bytes of an
+// ImageData, read as one little-endian word.
+constexpr std::uint32_t Rgba(std::uint32_t argb) {
+  return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+}
+
+// A rectangle of RGBA pixels, in the coordinates of the raster shown.
+struct Frame {
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  const std::uint8_t* rgba = nullptr;  // null when nothing changed
+};
+
+class WebForm : public FormHost, private CanvasListener {
+ public:
+  explicit WebForm(std::unique_ptr<CurveProgram> program);
+
+  TForm1& Form() { return form_; }
+  // Text typed into a field, which the page reports as it changes.
+  void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
+  // The close question's answer, given after FormCloseQuery returned.
+  void CloseAnswer(Answer answer);
+  // The resolution the surface is shown at, a whole multiple of its own.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
+  // What changed on the raster shown since the last frame; all of it the
+  // first time and after a change of scale.
+  Frame TakeFrame();
+  // The surface's own pixels, RGBA, all of them; null before it exists.
+  const std::uint8_t* Raster();
+
+  // FormHost
+  std::string FieldText(const std::string& field) override { return fields_[field]; }
+  void SetFieldText(const std::string& field, const std::string& text) override;
+  void SetFocus(const std::string& control) override;
+  void SetImageVisible(bool visible) override;
+  void RepaintImage() override;
+  void SetButtonEnabled(const std::string& button, bool enabled) override;
+  void Close() override;
+  void ShowMessage(const std::string& text) override;
+  Answer Confirm(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  std::chrono::microseconds SliceTime() const override;
+  void ScheduleSlice() override;
+
+ private:
+  void CanvasCall(const DrawCall& call, const Rect& changed) override;
+  const Canvas& Shown();
+
+  std::unique_ptr<CurveProgram> program_;
+  TForm1 form_;
+  std::map<std::string, std::string> fields_;
+  int scale_ = 1;
+  std::unique_ptr<ScaledCanvas> scaled_;
+  bool whole_ = true;  // the next frame is the whole raster
+  std::vector<std::uint32_t> pixels_, raster_;
+};
+
+}  // namespace roulettes
