@@ -13,6 +13,7 @@
 #include "Registry.h"
 #include "Showcase.h"
 #include "Svg.h"
+#include "TimerClock.h"
 #include "WebForm.h"
 
 using namespace roulettes;
@@ -151,13 +152,18 @@ EMSCRIPTEN_KEEPALIVE const char* rw_svg(const char* base_href) {
 }
 
 // Every registered program in the suite's order: name, the launcher's
-// caption, the window's caption.
+// caption, the window's caption, and its example: the inputs, and how long
+// its timers run until the picture is complete, in milliseconds.
 EMSCRIPTEN_KEEPALIVE const char* rw_programs() {
   text = "[";
   for (const Showcase* showcase : RegisteredShowcases()) {
     const auto program = MakeProgram(showcase->program);
+    std::string inputs;
+    for (const std::string& input : showcase->inputs) inputs += (inputs.empty() ? "" : ",") + Json(input);
     text += std::string(text.size() > 1 ? "," : "") + "{\"program\":" + Json(showcase->program) +
-            ",\"caption\":" + Json(showcase->caption) + ",\"title\":" + Json(program->Layout().caption) + "}";
+            ",\"caption\":" + Json(showcase->caption) + ",\"title\":" + Json(program->Layout().caption) +
+            ",\"inputs\":[" + inputs + "],\"wait\":" +
+            std::to_string(showcase->ticks * ShortestInterval(program->Layout())) + "}";
   }
   text += "]";
   return text.c_str();

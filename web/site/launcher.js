@@ -1,7 +1,7 @@
 'use strict';
 // The launcher: a tile for each registered program, with its caption and
-// the picture its own code draws, its example run headless to the end,
-// one picture a task so that the page answers meanwhile. A tile opens the
+// the picture its own code draws, its example run headless to the end in a
+// worker (tiles.js) so that the page answers meanwhile. A tile opens the
 // program's page; arrows move between tiles, Enter opens one.
 (async () => {
   const module = await Roulettes({});
@@ -38,20 +38,37 @@
     all[Math.min(all.length - 1, Math.max(0, at + step))].focus();
   });
 
-  const draw = index => {
-    if (index >= pictures.length) {
-      document.documentElement.dataset.ready = 'true';
-      return;
-    }
-    const [program, canvas] = pictures[index];
-    const [width, height, address] = new Int32Array(module.HEAP32.buffer, module.ccall('rw_tile', 'number', ['string'], [program]), 3);
-    canvas.width = width;
-    canvas.height = height;
-    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    setTimeout(() => draw(index + 1));
-  };
-  draw(0);
+  // Two workers draw the pictures, as a 2-core machine has room for.
+  const byName = Object.fromEntries(pictures);
+  let left = pictures.length;
+  const workers = [new Worker('tiles.js'), new Worker('tiles.js')];
+  for (const worker of workers) {
+    worker.onmessage = ({data: {program, width, height, pixels}}) => {
+      show(byName[program], width, height, pixels);
+      if (--left === 0) {
+        for (const done of workers) done.terminate();
+        document.documentElement.dataset.ready = 'true';
+      }
+    };
+  }
+  pictures.forEach(([program], index) => workers[index % workers.length].postMessage(program));
+
+  function show(canvas, width, height, pixels) {
+    const surface = new OffscreenCanvas(width, height);
+    surface.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
+    // Scaled into the tile's box smoothly, as the desktop launcher does,
+    // at the screen's resolution.
+    const box = canvas.parentElement;
+    const fit = Math.min(box.clientWidth / width, box.clientHeight / height);
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = width * fit + 'px';
+    canvas.style.height = height * fit + 'px';
+    canvas.width = Math.round(width * fit * ratio);
+    canvas.height = Math.round(height * fit * ratio);
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(surface, 0, 0, canvas.width, canvas.height);
+  }
 
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 })();

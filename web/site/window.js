@@ -156,7 +156,8 @@
   let framePending = false;
 
   function showFrame() {
-    const [left, top, width, height, address] = new Int32Array(module.HEAP32.buffer, call('rw_frame'), 5);
+    const frame = call('rw_frame');  // may grow the memory, and with it replace its buffer
+    const [left, top, width, height, address] = new Int32Array(module.HEAP32.buffer, frame, 5);
     if (width === 0) return;
     const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), left, top);
@@ -402,6 +403,10 @@
     if (activated) return;
     activated = true;
     call('rw_activate', [], null);
+    // Where activation moves no focus, the first stop of the tab order has it.
+    if (document.activeElement === document.body) {
+      layout.tabChain.map(name => controls[name]).find(element => !element.disabled)?.focus();
+    }
     requestFrame();
     document.documentElement.dataset.ready = 'true';
   };
@@ -415,6 +420,11 @@
     state: () => Object.fromEntries(call('rw_state', [], 'string').trim().split('\n')
       .map(line => line.split(' ')).map(([name, value]) => [name, Number(value)])),
     drawing: () => call('rw_drawing') !== 0,
+    // The surface's own pixels as a PNG, whatever the screen's density.
+    raster: () => {
+      const address = call('rw_raster');
+      return address ? rasterCanvas(address).toDataURL('image/png') : null;
+    },
     scale: () => scale,
     advance: manualClock ? ms => {
       const until = now + ms;
