@@ -47,6 +47,7 @@
       show(byName[program], width, height, pixels);
       if (--left === 0) {
         for (const done of workers) done.terminate();
+        performance.mark('roulettes-ready');
         document.documentElement.dataset.ready = 'true';
       }
     };

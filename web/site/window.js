@@ -191,16 +191,18 @@
   // --- Timers -------------------------------------------------------------
 
   // Every timer falls due once per interval from the start; due ticks are
-  // delivered in time order, the lower timer number first at one moment. A
-  // timer that the page could not serve in time ticks once and keeps its
-  // pace from then on, as a desktop timer does.
+  // delivered in time order, the lower timer number first at one moment.
+  // Ticks that the page could not serve in time (the browser was busy, or
+  // held back a background tab's timers) are delivered late rather than
+  // lost, so that an animation keeps its length; only after more than a
+  // second behind does a timer start afresh from now.
   const byNumber = (a, b) => a.name.length - b.name.length || (a.name < b.name ? -1 : 1);
   const timers = layout.controls.filter(c => c.kind === 'Timer')
     .map(c => ({name: c.name, interval: c.interval, due: 0})).sort(byNumber);
   let now = manualClock ? 0 : performance.now();
   for (const timer of timers) timer.due = now + timer.interval;
 
-  function deliverDue(until, keepPace) {
+  function deliverDue(until, live) {
     for (;;) {
       let next = null;
       for (const timer of timers) {
@@ -209,7 +211,7 @@
       if (!next) return;
       now = next.due;
       next.due += next.interval;
-      if (keepPace && next.due <= until) next.due = until + next.interval;
+      if (live && until - next.due > 1000) next.due = until + next.interval;
       call('rw_tick', [next.name], null);
       requestFrame();
     }
@@ -394,6 +396,13 @@
 
   place();
   addEventListener('resize', place);
+  // A new device-pixel ratio (a zoom, another screen) need not resize.
+  (function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      place();
+      watchDensity();
+    }, {once: true});
+  })();
   form.style.visibility = 'visible';
   document.fonts.ready.then(fitCaptions);
 
@@ -408,6 +417,7 @@
       layout.tabChain.map(name => controls[name]).find(element => !element.disabled)?.focus();
     }
     requestFrame();
+    performance.mark('roulettes-ready');
     document.documentElement.dataset.ready = 'true';
   };
   if (document.hasFocus()) activate();

@@ -50,10 +50,8 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.browser, self.server, self.examples = BROWSER, SERVER, EXAMPLES
-        self.started = time.monotonic()
 
     def tearDown(self):
-        print(f"{self.id()}: {time.monotonic() - self.started:.1f} s", file=sys.stderr)
         self.assertEqual(self.browser.errors(), [])
 
     def open(self, program, query="", **viewport):
@@ -124,6 +122,21 @@ class Screens(PageTest):
             self.assertEqual(outside(ink(page), allowed), 0, f"{program}: ink the surface does not have")
             # Drawn again, not the surface enlarged pixel by pixel.
             self.assertGreater(differing_pixels(page, surface.resize(page.size, Image.NEAREST)), 1000, program)
+
+    def test_a_new_density_draws_the_picture_again_at_it(self):
+        example = self.examples["wheel_animator"]
+        self.browser.run_example(self.server, "wheel_animator", example["inputs"], example["wait"], ratio=2)
+        from_the_start = self.browser.canvas_image()
+        for ratio, scale in ((1, 1), (1.5, 2), (3, 3), (2, 2)):
+            self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                                {"width": 979, "height": 647, "deviceScaleFactor": ratio,
+                                                 "mobile": False})
+            # As a zoom does; the emulated ratio alone tells the page nothing.
+            self.browser.js("dispatchEvent(new Event('resize'))")
+            self.browser.wait_for(lambda: self.browser.js("return roulettes.scale()") == scale, f"scale {scale}")
+            self.assertEqual(self.browser.canvas_image().size, (921 * scale, 297 * scale))
+        self.assertEqual(differing_pixels(self.browser.canvas_image(), from_the_start), 0,
+                         "made again from the picture's record, as it was drawn call by call")
 
     def test_a_phone_in_landscape_shows_the_whole_window_in_proportion(self):
         for width, height, ratio, scale in ((844, 390, 3, 2), (667, 375, 2, 2), (1366, 900, 1, 2)):

@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""bench/web_figures.py: the web edition's figures, printed, never asserted.
+
+Serves build-web/site on a loopback port and drives Debian's Chromium,
+headless: what one program page transfers, gzipped, fonts apart; from
+navigation to the program ready for input, on a first visit and from the
+service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks;
+the longest main-thread gap while inner_roller draws 2147483647 : 1; the
+launcher until its last picture; and one trace tick and one roller "OK" of
+2 : 1 as WebAssembly (node) against the native build. Run ./test or build
+build-web and build/bin/bench_tick_and_ok first."""
+
+import gzip
+import os
+import statistics
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "web", "tests"))
+from browser import SITE, Browser, Server  # noqa: E402
+
+RUNS = 5
+
+
+def transfer(browser, server):
+    browser.open(server.url + "inner_tracer.html")
+    urls = browser.js("return [location.href, ...performance.getEntriesByType('resource').map(e => e.name)]")
+    files = sorted({url[len(server.url):].split("?")[0] or "index.html" for url in urls if url.startswith(server.url)})
+    print("One program page (inner_tracer.html), gzip -9, as served:")
+    total = 0
+    for name in files:
+        with open(os.path.join(SITE, name), "rb") as file:
+            size = len(gzip.compress(file.read(), 9))
+        font = name.startswith("fonts/")
+        total += 0 if font else size
+        print(f"  {name:32} {size / 1024:7.1f} KB{'  (font, apart)' if font else ''}")
+    print(f"  {'total, fonts apart':32} {total / 1024:7.1f} KB   (goal: at most 120 KB)")
+
+
+def ready_time(browser, server):
+    mark = "return performance.getEntriesByName('roulettes-ready')[0].startTime"
+    first = []
+    for _ in range(RUNS):
+        fresh = Browser()
+        fresh.open(server.url + "inner_tracer.html")
+        first.append(fresh.js(mark))
+        fresh.quit()
+    again = []
+    browser.open(server.url + "inner_tracer.html")
+    browser.wait_for(lambda: browser.js("return !!navigator.serviceWorker.controller"), "the service worker")
+    for _ in range(RUNS):
+        browser.open(server.url + "inner_tracer.html")
+        again.append(browser.js(mark))
+    print("Navigation start to inner_tracer ready for input (median of %d; goal: at most 300 ms):" % RUNS)
+    print(f"  first visit            {statistics.median(first):6.0f} ms   (each: {', '.join(f'{v:.0f}' for v in first)})")
+    print(f"  from the worker's cache {statistics.median(again):5.0f} ms   (each: {', '.join(f'{v:.0f}' for v in again)})")
+
+
+def pace(browser, server):
+    browser.open(server.url + "inner_tracer.html")
+    browser.element("Edit1").send_keys("1")
+    browser.element("Edit2").send_keys("3")
+    browser.driver.set_script_timeout(60)
+    elapsed, end = browser.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const start = performance.now();
+        Button1.click();
+        (function poll() {
+          const state = roulettes.state();
+          if (state.TraceAngle >= state.MaxAngle) done([performance.now() - start, state.MaxAngle]);
+          else requestAnimationFrame(poll);
+        })();""")
+    print(f"inner_tracer 1 : 3, {end:.0f} ticks of 10 ms: {elapsed / 1000:.3f} s, "
+          f"{100 * (elapsed / (end * 10) - 1):+.2f} % off 10.8 s (goal: within 1 %)")
+
+
+def gaps(browser, server):
+    browser.open(server.url + "inner_roller.html")
+    browser.element("Edit1").send_keys("2147483647")
+    browser.element("Edit2").send_keys("1")
+    browser.driver.set_script_timeout(120)
+    longest, drawing, click, long_tasks = browser.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        let long = 0;
+        new PerformanceObserver(list => { long += list.getEntries().length; }).observe({type: 'longtask'});
+        const channel = new MessageChannel();
+        let last = performance.now(), longest = 0, running = true;
+        channel.port1.onmessage = () => {
+          const now = performance.now();
+          longest = Math.max(longest, now - last);
+          last = now;
+          if (running) channel.port2.postMessage(null);
+        };
+        const start = performance.now();
+        Button1.click();
+        const click = performance.now() - start;
+        last = performance.now();
+        channel.port2.postMessage(null);
+        (function check() {
+          if (roulettes.drawing()) return setTimeout(check, 20);
+          running = false;
+          done([Math.max(longest, click), performance.now() - start, click, long]);
+        })();""")
+    print(f"inner_roller 2147483647 : 1: drawn in {drawing / 1000:.2f} s in slices; \"OK\" itself {click:.1f} ms;")
+    print(f"  longest main-thread gap {longest:.1f} ms (goal: at most 16 ms); tasks over 50 ms: {long_tasks}")
+
+
+def launcher(browser, server):
+    times = []
+    for _ in range(RUNS):
+        browser.open(server.url + "index.html")
+        times.append(browser.js("return performance.getEntriesByName('roulettes-ready')[0].startTime"))
+    print(f"Launcher, navigation start to its last picture: {statistics.median(times):.0f} ms (median of {RUNS})")
+
+
+def native_and_wasm():
+    native = os.path.join(ROOT, "build", "bin", "bench_tick_and_ok")
+    wasm = os.path.join(ROOT, "build-web", "bench", "bench_tick_and_ok.js")
+    rows = {}
+    for kind, command in (("native", [native]), ("WebAssembly", ["node", "--no-experimental-fetch", wasm])):
+        if not os.path.exists(command[-1]):
+            print(f"  ({command[-1]} is not built)")
+            continue
+        for line in subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines():
+            name, value, unit = line.rsplit(" ", 2)
+            rows.setdefault(name, {})[kind] = (float(value), unit)
+    print("One trace tick and one roller \"OK\", WebAssembly (node) against native:")
+    for name, kinds in rows.items():
+        cells = "  ".join(f"{kind} {value:8.0f} {unit}" for kind, (value, unit) in kinds.items())
+        ratio = kinds["WebAssembly"][0] / kinds["native"][0] if len(kinds) == 2 else float("nan")
+        print(f"  {name:16} {cells}   ({ratio:.1f} x)")
+
+
+def main():
+    server = Server()
+    browser = Browser()
+    try:
+        transfer(browser, server)
+        ready_time(browser, server)
+        launcher(browser, server)
+        pace(browser, server)
+        gaps(browser, server)
+    finally:
+        browser.quit()
+        server.stop()
+    native_and_wasm()
+
+
+if __name__ == "__main__":
+    main()
