@@ -130,11 +130,16 @@ def decode_data_url(url):
 
 
 def driver_image(program, script, example=False):
-    """The surface the native script driver draws: `script` run, then its PNG."""
+    """The surface the native script driver draws: `script` run, then its
+    PNG; None when no handler has made the surface."""
     with tempfile.TemporaryDirectory() as folder:
         png = os.path.join(folder, "surface.png")
         command = [SCRIPT] + (["--example"] if example else []) + [program]
-        subprocess.run(command, input=(script + f"png {png}\n").encode(), stdout=subprocess.DEVNULL, check=True)
+        run = subprocess.run(command, input=(script + f"png {png}\n").encode(), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE)
+        if run.returncode != 0 and b"does not exist yet" in run.stderr:
+            return None
+        run.check_returncode()
         return Image.open(png).convert("RGB")
 
 

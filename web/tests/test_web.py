@@ -76,6 +76,9 @@ class Pixels(PageTest):
 
     def compare(self, program, inputs, wait, reference):
         self.browser.run_example(self.server, program, inputs, wait)
+        if reference is None:  # "OK" failed before the surface was made
+            self.assertIsNone(self.browser.js("return roulettes.raster()"), program)
+            return 0
         page = self.browser.canvas_image()
         self.assertEqual(page.size, reference.size, program)
         return differing_pixels(page, reference)
@@ -278,11 +281,11 @@ class Window(PageTest):
         self.assertEqual(len(self.browser.dialogs()), 1)
         held = self.browser.js("return roulettes.raster()")
         time.sleep(0.3)
-        self.assertEqual(self.browser.js("return roulettes.raster()"), held, "no slice behind the box")
+        self.assertTrue(self.browser.js("return roulettes.raster()") == held, "no slice behind the box")
         self.assertTrue(self.browser.js("return roulettes.drawing()"))
         self.keys(Keys.ESCAPE)
         self.browser.wait_for(lambda: not self.browser.js("return roulettes.drawing()"), "the drawing's end")
-        self.assertNotEqual(self.browser.js("return roulettes.raster()"), held)
+        self.assertTrue(self.browser.js("return roulettes.raster()") != held, "the drawing went on")
 
 
 class Keeping(PageTest):
