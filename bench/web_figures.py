@@ -7,8 +7,8 @@ navigation to the program ready for input, on a first visit and from the
 service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks;
 the longest main-thread gap while inner_roller draws 2147483647 : 1; the
 launcher until its last picture; and one trace tick and one roller "OK" of
-2 : 1 as WebAssembly (node) against the native build. Run ./test or build
-build-web and build/bin/bench_tick_and_ok first."""
+2 : 1 as WebAssembly (node) against the native build, both built here.
+Run ./test (or ./run web and a native build in build/) first."""
 
 import gzip
 import os
@@ -117,11 +117,11 @@ def launcher(browser, server):
 def native_and_wasm():
     native = os.path.join(ROOT, "build", "bin", "bench_tick_and_ok")
     wasm = os.path.join(ROOT, "build-web", "bench", "bench_tick_and_ok.js")
+    for build in ("build", "build-web"):
+        subprocess.run(["cmake", "--build", os.path.join(ROOT, build), "--target", "bench_tick_and_ok", "-j2"],
+                       stdout=subprocess.DEVNULL, check=True)
     rows = {}
     for kind, command in (("native", [native]), ("WebAssembly", ["node", "--no-experimental-fetch", wasm])):
-        if not os.path.exists(command[-1]):
-            print(f"  ({command[-1]} is not built)")
-            continue
         for line in subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines():
             name, value, unit = line.rsplit(" ", 2)
             rows.setdefault(name, {})[kind] = (float(value), unit)
