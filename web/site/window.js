@@ -51,7 +51,8 @@
       });
       controls[c.parent].append(element);
       controls[c.name] = element;
-      if (!layout.tabChain.includes(c.name) && c.kind !== 'Image') element.tabIndex = -1;
+      const takesFocus = c.kind === 'Edit' || c.kind === 'Button';
+      if (takesFocus && !layout.tabChain.includes(c.name)) element.tabIndex = -1;
     }
   }
 
