@@ -42,10 +42,11 @@ def ready_time(browser, server):
     mark = "return performance.getEntriesByName('roulettes-ready')[0].startTime"
     first = []
     for _ in range(RUNS):
-        fresh = Browser()
-        fresh.open(server.url + "inner_tracer.html")
-        first.append(fresh.js(mark))
-        fresh.quit()
+        # A first visit: an origin of its own, so nothing cached, no worker.
+        fresh = Server()
+        browser.open(fresh.url + "inner_tracer.html")
+        first.append(browser.js(mark))
+        fresh.stop()
     again = []
     browser.open(server.url + "inner_tracer.html")
     browser.wait_for(lambda: browser.js("return !!navigator.serviceWorker.controller"), "the service worker")
