@@ -15,8 +15,9 @@ for (const folder of ['', 'fonts', 'icons']) mkdirSync(join(out, folder), {recur
 const copy = (from, to) => copyFileSync(from, join(out, to));
 copy(moduleJs, 'roulettes.js');
 copy(moduleJs.replace(/\.js$/, '.wasm'), 'roulettes.wasm');
-for (const file of ['index.html', 'style.css', 'window.js', 'launcher.js', 'tiles.js', 'manifest.webmanifest']) {
-  copy(join(sources, file), file);
+// Everything but the templates of the program pages and the worker.
+for (const file of readdirSync(sources)) {
+  if (file !== 'program.html' && file !== 'sw.js') copy(join(sources, file), file);
 }
 for (const face of ['Regular', 'Bold']) copy(join(fonts, `LiberationSans-${face}.ttf`), `fonts/LiberationSans-${face}.ttf`);
 copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');

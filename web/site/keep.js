@@ -1,0 +1,69 @@
+// Keeping the picture, as the desktop's "Uložit obrázek jako…" does: Ctrl+S
+// asks for a name and PNG or SVG, and the browser downloads it. The PNG
+// holds the surface's own pixels whatever the screen's density; the SVG is
+// the same drawing as vectors, from the module's record of it. Not one of
+// the program's dialogs: a drawing goes on behind it.
+
+export class Picture {
+  // `call` calls the module; the surface is `width` by `height` pixels.
+  constructor(module, call, program, width, height) {
+    Object.assign(this, {module, call, program, width, height});
+  }
+
+  // The surface's RGBA pixels at `address` in the module, as a canvas.
+  canvas(address) {
+    const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, this.width * this.height * 4).slice();
+    const copy = document.createElement('canvas');
+    copy.width = this.width;
+    copy.height = this.height;
+    copy.getContext('2d').putImageData(new ImageData(pixels, this.width, this.height), 0, 0);
+    return copy;
+  }
+
+  savePng(name) {
+    this.canvas(this.call('rw_raster')).toBlob(blob => download(blob, name + '.png'), 'image/png');
+  }
+
+  saveSvg(name) {
+    const base = this.call('rw_record_base');
+    let svg = this.call('rw_svg', ['@BASE@'], 'string');
+    if (base) svg = svg.replace('href="@BASE@"', `href="${this.canvas(base).toDataURL('image/png')}"`);
+    download(new Blob([svg], {type: 'image/svg+xml'}), name + '.svg');
+  }
+
+  showSaveDialog() {
+    const dialog = document.createElement('dialog');
+    dialog.className = 'box save';
+    dialog.innerHTML = '<div class="caption">Uložit obrázek jako</div>' +
+      '<label>Název souboru <input name="file" autocomplete="off"></label>' +
+      '<div class="body">Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)</div>' +
+      '<div class="buttons"><button type="button" value="png">PNG</button>' +
+      '<button type="button" value="svg">SVG</button><button type="button" value="">Zrušit</button></div>';
+    const name = dialog.querySelector('input');
+    name.value = this.program;
+    const hadFocus = document.activeElement;
+    for (const button of dialog.querySelectorAll('button')) {
+      button.addEventListener('click', () => {
+        const file = name.value.trim().replace(/\.(png|svg)$/i, '') || this.program;
+        dialog.close();
+        dialog.remove();
+        if (hadFocus) hadFocus.focus();
+        if (button.value === 'png') this.savePng(file);
+        if (button.value === 'svg') this.saveSvg(file);
+      });
+    }
+    document.body.append(dialog);
+    dialog.showModal();
+    name.select();
+  }
+}
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
