@@ -47,7 +47,7 @@ void TForm1::Guarded(Source source, Handler handler) {
 void TForm1::FormActivate() {
   Guarded(Source::Press, [this] {
     program_.FormActivate();
-    if (!Layout().Fields().empty()) host_.SetFocus("Edit1");
+    if (!Layout().Fields().empty()) host_.SetFocus(kFirstField);
   });
 }
 
@@ -80,7 +80,7 @@ void TForm1::Button3Click() {
   Guarded(Source::Press, [this] {
     drawing_.reset();
     for (const Control* field : Layout().Fields()) host_.SetFieldText(field->name, "");
-    host_.SetFocus("Edit1");
+    host_.SetFocus(kFirstField);
     program_.Button3Click();
     Canvas& canvas = GetCanvas();
     canvas.SetBrushColor(clWhite);
@@ -154,7 +154,7 @@ void TForm1::ContinueDrawing() {
 
 Canvas& TForm1::GetCanvas() {
   if (!canvas_) {
-    const Control* image = Layout().Find("Image1");
+    const Control* image = Layout().Find(kImage);
     canvas_ = std::make_unique<Canvas>(image->width, image->height);
     record_ = std::make_unique<PictureRecord>(*canvas_);
     canvas_->AddListener(record_.get());

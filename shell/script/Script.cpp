@@ -1,11 +1,8 @@
 #include "Script.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -103,31 +100,17 @@ class Session {
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
 
   // Encoded in memory first: the surface must exist before the file is
-  // touched.
-  QByteArray PngBytes() {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    SurfaceImage().save(&buffer, "PNG");
-    return png;
-  }
+  // touched, and a failed write leaves what was there before.
+  QByteArray PngBytes() { return roulettes::PngBytes(SurfaceImage()); }
 
   QByteArray SvgBytes() {
     const Canvas& canvas = Surface();
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    WriteSvg(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()), buffer);
-    return svg;
+    return roulettes::SvgBytes(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
-  // A write that fails, also only when flushed, is an error.
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out) == std::size_t(bytes.size());
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
+    const QString why = SaveFile(QString::fromStdString(file), bytes);
+    if (!why.isEmpty()) throw ScriptError("cannot write " + file + ": " + why.toStdString());
   }
 
   std::ostream& log_;
