@@ -12,12 +12,18 @@ using namespace roulettes;
 constexpr QSize kBox(200, 160);
 
 void OnePicture(benchmark::State& state, const Showcase* showcase) {
-  for (auto _ : state) benchmark::DoNotOptimize(Thumbnail(*showcase, kBox));
+  for (auto _ : state) {
+    Tile tile{showcase->program, {}, std::make_shared<ExampleRun>(*showcase)};
+    benchmark::DoNotOptimize(TilePicture(tile, kBox, 1));
+  }
 }
 
 void AllPictures(benchmark::State& state) {
   for (auto _ : state) {
-    for (auto& tile : StartTiles(kBox)) benchmark::DoNotOptimize(tile.get());
+    for (auto& pending : StartTiles()) {
+      Tile tile = pending.get();
+      benchmark::DoNotOptimize(TilePicture(tile, kBox, 1));
+    }
   }
 }
 

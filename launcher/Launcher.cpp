@@ -11,6 +11,7 @@
 #include "RunWindow.h"
 #include "Showcase.h"
 #include "Tiles.h"
+#include "Zoom.h"
 
 namespace roulettes {
 
@@ -50,7 +51,7 @@ int RunLauncher(int argc, char** argv) {
   }
 
   // The pictures are drawn while Qt starts.
-  auto pending = StartTiles(kPictureBox);
+  auto pending = StartTiles();
   QApplication app(argc, argv);
   // Ties the window to its menu entry and icon where the desktop asks.
   QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));
@@ -58,8 +59,9 @@ int RunLauncher(int argc, char** argv) {
   std::vector<Tile> tiles;
   tiles.reserve(pending.size());
   for (auto& tile : pending) tiles.push_back(tile.get());
-  LauncherWindow window(tiles, kPictureBox, [dir](const QString& program) { return StartProgram(dir, program); });
-  window.resize(window.sizeHint());
+  LauncherWindow window(std::move(tiles), kPictureBox,
+                        [dir](const QString& program) { return StartProgram(dir, program); });
+  window.FitZoom(StoredZoom());
   PlaceOnDesktop(window);
   window.show();
   return app.exec();

@@ -38,7 +38,7 @@ class LauncherTest : public QObject {
 
  private slots:
   void initTestCase() {
-    for (auto& tile : StartTiles(kBox)) tiles_.push_back(tile.get());
+    for (auto& tile : StartTiles()) tiles_.push_back(tile.get());
   }
 
   void init() {
@@ -60,8 +60,9 @@ class LauncherTest : public QObject {
     for (int i = 0; i < list.count(); ++i) {
       QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i]->program));
       QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i]->caption));
-      QCOMPARE(tiles_[i].picture.size(), kBox);
-      QVERIFY2(InkedPixels(tiles_[i].picture) > 200, showcases[i]->program);
+      const QImage picture = TilePicture(tiles_[i], kBox, 1);
+      QCOMPARE(picture.size(), kBox);
+      QVERIFY2(InkedPixels(picture) > 200, showcases[i]->program);
     }
   }
 
@@ -75,16 +76,21 @@ class LauncherTest : public QObject {
     }
   }
 
-  void oneClickStartsTheProgramAndADoubleClickStartsItOnce() {
+  void oneClickStartsTheProgramAndADoublePressStartsItOnce() {
     QListWidget& list = window_->Tiles();
     const QPoint third = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
     QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
     // The second press of a double click arrives as the double click.
-    started_.clear();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, third);
-    QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
+    const QPoint fourth = list.visualItemRect(list.item(3)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, fourth);
+    // Enter pressed twice quickly.
+    list.setCurrentRow(5);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(started_, (QStringList{RegisteredShowcases()[2]->program, RegisteredShowcases()[3]->program,
+                                    RegisteredShowcases()[5]->program}));
   }
 
   void arrowsMoveAndEnterStarts() {

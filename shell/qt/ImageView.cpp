@@ -54,7 +54,10 @@ const QImage* ImageView::Scaled() {
   if (scale == 1) return nullptr;
   // Built when first needed, and again at another zoom or on a screen of
   // another ratio.
-  if (device_.Ratio() != scale) device_.Rebuild(*canvas_, *record_, scale);
+  // It covers the widget, which may be half a surface pixel larger than
+  // the surface at a zoom that does not divide it.
+  const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  if (device_.Ratio() != scale || device_.Image().size() != pixels) device_.Rebuild(*canvas_, *record_, scale, pixels);
   return &device_.Image();
 }
 

@@ -18,6 +18,12 @@ int RunWindow(int argc, char** argv) {
   return RunWindow(argc, argv, program);
 }
 
+class Window;
+
+// Shows a program's window at the user's zoom, or at the largest step below
+// it that the screen holds, placed as the `copy`-th of its copies.
+void ShowAtStoredZoom(Window& window, int copy);
+
 // The room on the window's screen for its client area: the desktop less
 // the panels and the frame a window manager puts around the window.
 QSize FreeArea(const QWidget& window);

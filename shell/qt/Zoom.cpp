@@ -43,14 +43,21 @@ void StoreZoom(int percent) {
   settings.sync();
 }
 
-int FittingZoom(int wanted, QSize size, QSize room) {
+std::vector<int> StepsDownFrom(int percent) {
+  std::vector<int> steps;
   for (std::size_t i = kSteps.size(); i-- > 0;) {
-    if (kSteps[i] > wanted) continue;
-    if (Zoomed(size.width(), kSteps[i]) <= room.width() && Zoomed(size.height(), kSteps[i]) <= room.height()) {
-      return kSteps[i];
-    }
+    if (kSteps[i] <= percent) steps.push_back(kSteps[i]);
   }
-  return kSteps.front();
+  if (steps.empty()) steps.push_back(kSteps.front());
+  return steps;
+}
+
+int FittingZoom(int wanted, QSize size, QSize room) {
+  const std::vector<int> steps = StepsDownFrom(wanted);
+  for (const int step : steps) {
+    if (Zoomed(size.width(), step) <= room.width() && Zoomed(size.height(), step) <= room.height()) return step;
+  }
+  return steps.back();
 }
 
 int Zoomed(int length, int percent) { return int(std::lround(length * percent / 100.0)); }

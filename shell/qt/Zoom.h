@@ -5,6 +5,7 @@
 // that lets a window fit the screen. It scales nothing itself.
 
 #include <QSize>
+#include <vector>
 
 namespace roulettes {
 
@@ -12,6 +13,10 @@ namespace roulettes {
 // steps below 100 only ever serve to fit a window onto a small screen.
 int NextZoom(int percent);
 int PreviousZoom(int percent);
+
+// Every step at or below `percent`, the largest first: where a window may
+// be shown instead, when `percent` does not fit the screen.
+std::vector<int> StepsDownFrom(int percent);
 
 // The user's choice, 100 until one was made; shared by every program.
 int StoredZoom();
