@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Canvas.h"
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "HypocycloidPoint.h"
 #include "InnerPenTracer.h"
 #include "InnerTracer.h"

@@ -6,19 +6,19 @@
 #include <iostream>
 #include <string>
 
-#include "Showcase.h"
+#include "Programs.h"
 
 namespace {
 
-using roulettes::RegisteredShowcases;
-using roulettes::Showcase;
+using roulettes::ProgramEntry;
+using roulettes::Programs;
 
 const std::string kId = ROULETTES_APP_ID;
 const std::string kPictures = ROULETTES_PICTURES_URL;
 
 // Action names may hold letters, digits and "-" only.
-std::string ActionName(const Showcase& showcase) {
-  std::string name = showcase.program;
+std::string ActionName(const ProgramEntry& showcase) {
+  std::string name = showcase.name;
   for (char& c : name) {
     if (c == '_') c = '-';
   }
@@ -41,13 +41,13 @@ void WriteDesktopEntry(std::ostream& out) {
          "Keywords=cycloid;hypocycloid;epicycloid;trochoid;roulette;curve;\n"
          "Keywords[cs]=cykloida;hypocykloida;epicykloida;trochoida;křivka;\n"
          "Actions=";
-  for (const Showcase* showcase : RegisteredShowcases()) out << ActionName(*showcase) << ";";
+  for (const ProgramEntry& showcase : Programs()) out << ActionName(showcase) << ";";
   out << "\n";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    out << "\n[Desktop Action " << ActionName(*showcase) << "]\n"
-        << "Name=" << showcase->caption_en << "\n"
-        << "Name[cs]=" << showcase->caption << "\n"
-        << "Exec=roulettes " << showcase->program << "\n";
+  for (const ProgramEntry& showcase : Programs()) {
+    out << "\n[Desktop Action " << ActionName(showcase) << "]\n"
+        << "Name=" << showcase.caption_en << "\n"
+        << "Name[cs]=" << showcase.caption << "\n"
+        << "Exec=roulettes " << showcase.name << "\n";
   }
 }
 
@@ -72,9 +72,9 @@ void WriteMetainfo(std::ostream& out) {
     </p>
     <ul>
 )";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    out << "      <li>" << showcase->caption_en << "</li>\n"
-        << "      <li xml:lang=\"cs\">" << showcase->caption << "</li>\n";
+  for (const ProgramEntry& showcase : Programs()) {
+    out << "      <li>" << showcase.caption_en << "</li>\n"
+        << "      <li xml:lang=\"cs\">" << showcase.caption << "</li>\n";
   }
   out << R"(    </ul>
   </description>
@@ -91,10 +91,10 @@ void WriteMetainfo(std::ostream& out) {
       <image>)" << kPictures << R"(/launcher.png</image>
     </screenshot>
 )";
-  for (const Showcase* showcase : RegisteredShowcases()) {
+  for (const ProgramEntry& showcase : Programs()) {
     out << "    <screenshot>\n"
-        << "      <caption>" << showcase->caption_en << "</caption>\n"
-        << "      <image>" << kPictures << "/" << showcase->program << ".png</image>\n"
+        << "      <caption>" << showcase.caption_en << "</caption>\n"
+        << "      <image>" << kPictures << "/" << showcase.name << ".png</image>\n"
         << "    </screenshot>\n";
   }
   out << R"(  </screenshots>

@@ -9,7 +9,7 @@
 #include "LauncherWindow.h"
 #include "ProgramFiles.h"
 #include "RunWindow.h"
-#include "Showcase.h"
+#include "Programs.h"
 #include "Tiles.h"
 #include "Zoom.h"
 
@@ -22,8 +22,8 @@ constexpr QSize kPictureBox(200, 160);
 void PrintUsage(std::FILE* to) {
   std::fprintf(to, "Použití: roulettes [PROGRAM]\n"
                    "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n\nProgramy:\n");
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    std::fprintf(to, "  %-18s %s\n", showcase->program, showcase->caption);
+  for (const ProgramEntry& showcase : Programs()) {
+    std::fprintf(to, "  %-18s %s\n", showcase.name, showcase.caption);
   }
 }
 
@@ -44,7 +44,7 @@ int RunLauncher(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  if (argc == 2 && FindShowcase(argv[1])) return RunProgram(argc, argv);
+  if (argc == 2 && FindProgram(argv[1])) return RunProgram(argc, argv);
   if (argc != 1) {
     PrintUsage(stderr);
     return 2;

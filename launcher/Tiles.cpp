@@ -5,11 +5,11 @@
 
 #include "DeviceImage.h"
 #include "PictureFiles.h"
-#include "Registry.h"
+#include "Programs.h"
 
 namespace roulettes {
 
-ExampleRun::ExampleRun(const Showcase& showcase) : program_(MakeProgram(showcase.program)), quiet_(*program_) {
+ExampleRun::ExampleRun(const ProgramEntry& showcase) : program_(MakeProgram(showcase.name)), quiet_(*program_) {
   quiet_.Start(showcase.inputs);
   quiet_.Run(showcase.ticks);
 }
@@ -40,9 +40,9 @@ QImage TilePicture(Tile& tile, QSize box, qreal ratio) {
 
 std::vector<std::future<Tile>> StartTiles() {
   std::vector<std::future<Tile>> tiles;
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    tiles.push_back(std::async(std::launch::async, [showcase] {
-      return Tile{showcase->program, QString::fromUtf8(showcase->caption), std::make_shared<ExampleRun>(*showcase)};
+  for (const ProgramEntry& showcase : Programs()) {
+    tiles.push_back(std::async(std::launch::async, [&showcase] {
+      return Tile{showcase.name, QString::fromUtf8(showcase.caption), std::make_shared<ExampleRun>(showcase)};
     }));
   }
   return tiles;

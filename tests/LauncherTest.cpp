@@ -11,8 +11,8 @@
 #include "AnswerNextBox.h"
 #include "LauncherWindow.h"
 #include "ProgramFiles.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Programs.h"
 #include "Tiles.h"
 
 using namespace roulettes;
@@ -54,15 +54,15 @@ class LauncherTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void tilesFollowTheRegistryWithTheirPictures() {
-    const auto showcases = RegisteredShowcases();
+    const auto& showcases = Programs();
     QListWidget& list = window_->Tiles();
     QCOMPARE(list.count(), int(Programs().size()));
     for (int i = 0; i < list.count(); ++i) {
-      QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i]->program));
-      QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i]->caption));
+      QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i].name));
+      QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i].caption));
       const QImage picture = TilePicture(tiles_[i], kBox, 1);
       QCOMPARE(picture.size(), kBox);
-      QVERIFY2(InkedPixels(picture) > 200, showcases[i]->program);
+      QVERIFY2(InkedPixels(picture) > 200, showcases[i].name);
     }
   }
 
@@ -80,7 +80,7 @@ class LauncherTest : public QObject {
     QListWidget& list = window_->Tiles();
     const QPoint third = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
-    QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
+    QCOMPARE(started_, QStringList{Programs()[2].name});
     // The second press of a double click arrives as the double click.
     const QPoint fourth = list.visualItemRect(list.item(3)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
@@ -89,8 +89,8 @@ class LauncherTest : public QObject {
     list.setCurrentRow(5);
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Return);
-    QCOMPARE(started_, (QStringList{RegisteredShowcases()[2]->program, RegisteredShowcases()[3]->program,
-                                    RegisteredShowcases()[5]->program}));
+    QCOMPARE(started_, (QStringList{Programs()[2].name, Programs()[3].name,
+                                    Programs()[5].name}));
   }
 
   void arrowsMoveAndEnterStarts() {
@@ -104,11 +104,11 @@ class LauncherTest : public QObject {
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Left);
     QTest::keyClick(&list, Qt::Key_Enter);
-    QCOMPARE(started_, (QStringList{RegisteredShowcases()[4]->program, RegisteredShowcases()[3]->program}));
+    QCOMPARE(started_, (QStringList{Programs()[4].name, Programs()[3].name}));
   }
 
   void aProgramThatDoesNotStartIsReported() {
-    refused_ = RegisteredShowcases()[0]->program;
+    refused_ = Programs()[0].name;
     QString text;
     AnswerNextBox([&text](QMessageBox& box) { text = box.text(); }, Qt::Key_Return);
     QTest::keyClick(&window_->Tiles(), Qt::Key_Return);

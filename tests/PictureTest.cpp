@@ -13,8 +13,8 @@
 #include "DeviceImage.h"
 #include "PictureFiles.h"
 #include "QuietRun.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Programs.h"
 
 namespace roulettes {
 namespace {
@@ -91,7 +91,7 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
     long long ticks;
   };
   std::vector<Example> examples;
-  for (const Showcase* s : RegisteredShowcases()) examples.push_back({s->program, s->inputs, s->ticks});
+  for (const ProgramEntry& s : Programs()) examples.push_back({s.name, s.inputs, s.ticks});
   // Circles millions of pixels across, which the painter leaves to the raster.
   examples.push_back({"inner_roller", {"2147483647", "3"}, 4});
   for (const Example& example : examples) {

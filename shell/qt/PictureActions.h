@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "ImageView.h"
-#include "Unit1.h"
+#include "Form.h"
 
 class QFileDialog;
 

@@ -15,7 +15,7 @@
 #include "FormHost.h"
 #include "ImageView.h"
 #include "PictureActions.h"
-#include "Unit1.h"
+#include "Form.h"
 
 class QSessionManager;
 

@@ -13,7 +13,7 @@
 #include "CurveProgram.h"
 #include "FormHost.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 

@@ -10,7 +10,7 @@
 #include "ScriptHost.h"
 #include "ScriptReader.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 

@@ -1,6 +1,6 @@
 #include "OuterPenTracer.h"
 
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "Figures.h"
 
 namespace roulettes {

@@ -1,6 +1,6 @@
 #include "OuterTracer.h"
 
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "Figures.h"
 
 namespace roulettes {

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "Form.h"
 
 #include <cctype>
 #include <chrono>
