@@ -15,7 +15,7 @@ ExampleRun::ExampleRun(const ProgramEntry& showcase) : program_(MakeProgram(show
 }
 
 QImage TilePicture(Tile& tile, QSize box, qreal ratio) {
-  const Canvas& surface = tile.run->Form().GetCanvas();
+  const Canvas& surface = *tile.run->Form().Surface();
   const QSize size(surface.ClientWidth(), surface.ClientHeight());
   const QSize pixels = (QSizeF(box) * ratio).toSize();
   const QSize fitted = size.scaled(pixels, Qt::KeepAspectRatio);

@@ -31,7 +31,7 @@ TEST(PictureRecord, ReplayedItGivesEachProgramsRasterAgain) {
     quiet.Run(showcase.ticks);
     quiet.Form().Click("Button1");  // a second figure over the first
     quiet.Run(20);
-    const Canvas& canvas = quiet.Form().GetCanvas();
+    const Canvas& canvas = *quiet.Form().Surface();
     EXPECT_TRUE(SamePixels(Replay(*quiet.Form().Record(), canvas.ClientWidth(), canvas.ClientHeight()), canvas))
         << showcase.name;
   }

@@ -25,9 +25,8 @@ PictureActions::Format FormatOf(const QString& filter) {
 
 }  // namespace
 
-PictureActions::PictureActions(QWidget& window, ImageView& view, TForm1& form,
-                               std::function<void(const QString&)> tell)
-    : QObject(&window), window_(window), view_(view), form_(form), tell_(std::move(tell)) {
+PictureActions::PictureActions(QWidget& window, ImageView& view, std::function<void(const QString&)> tell)
+    : QObject(&window), window_(window), view_(view), tell_(std::move(tell)) {
   view_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view_, &QWidget::customContextMenuRequested, this, &PictureActions::ShowMenu);
   // Ctrl+C stays the fields' own copy; only saving has a key of its own.
@@ -37,7 +36,7 @@ PictureActions::PictureActions(QWidget& window, ImageView& view, TForm1& form,
   });
 }
 
-bool PictureActions::Available() const { return form_.HasCanvas() && view_.isVisible(); }
+bool PictureActions::Available() const { return view_.HasSurface() && view_.isVisible(); }
 
 void PictureActions::ShowMenu(const QPoint& at) {
   if (!Available()) return;
@@ -82,12 +81,12 @@ bool PictureActions::Save(const QString& path) {
 }
 
 bool PictureActions::Save(const QString& path, Format format) {
-  const Canvas& canvas = form_.GetCanvas();
+  const Canvas& canvas = view_.Surface();
   QByteArray bytes;
   switch (format) {
     case Format::Png: bytes = PngBytes(RasterImage(canvas, false)); break;
     case Format::ShownPng: bytes = PngBytes(view_.Shown()); break;
-    case Format::Svg: bytes = SvgBytes(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
+    case Format::Svg: bytes = SvgBytes(view_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
   }
   const QString why = SaveFile(path, bytes);
   if (!why.isEmpty()) tell_("Obrázek se nepodařilo uložit do souboru " + path + ".");

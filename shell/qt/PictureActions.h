@@ -14,7 +14,6 @@
 #include <functional>
 
 #include "ImageView.h"
-#include "Form.h"
 
 class QFileDialog;
 
@@ -25,7 +24,7 @@ class PictureActions : public QObject {
   enum class Format { Png, ShownPng, Svg };
 
   // `tell` shows a message the way the window shows its own.
-  PictureActions(QWidget& window, ImageView& view, TForm1& form, std::function<void(const QString&)> tell);
+  PictureActions(QWidget& window, ImageView& view, std::function<void(const QString&)> tell);
 
   // While there is a picture on show.
   bool Available() const;
@@ -47,7 +46,6 @@ class PictureActions : public QObject {
 
   QWidget& window_;
   ImageView& view_;
-  TForm1& form_;
   std::function<void(const QString&)> tell_;
 };
 

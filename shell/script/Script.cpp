@@ -31,8 +31,6 @@ class Session {
  public:
   Session(CurveProgram& program, const std::string& title, std::ostream& log)
       : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()) {
-    host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
-    form_.AddCanvasListener(&host_);
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -59,7 +57,7 @@ class Session {
         host_.SetAnswer(command.answer);
         break;
       case CommandKind::Close:
-        host_.Close();
+        form_.Close();
         break;
       case CommandKind::State:
         for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
@@ -71,7 +69,7 @@ class Session {
         WriteFile(command.text, SvgBytes());
         break;
       case CommandKind::Record:
-        log_ << "record " << (form_.HasCanvas() ? form_.Record()->Size() : 0) << "\n";
+        log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
         break;
       case CommandKind::Pixel: {
         const QImage image = SurfaceImage();
@@ -93,8 +91,8 @@ class Session {
   }
 
   const Canvas& Surface() {
-    if (!form_.HasCanvas()) throw ScriptError("the surface does not exist yet");
-    return form_.GetCanvas();
+    if (!host_.Surface()) throw ScriptError("the surface does not exist yet");
+    return *host_.Surface();
   }
 
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
@@ -105,7 +103,7 @@ class Session {
 
   QByteArray SvgBytes() {
     const Canvas& canvas = Surface();
-    return roulettes::SvgBytes(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
+    return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
