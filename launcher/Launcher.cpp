@@ -10,6 +10,7 @@
 #include "ProgramFiles.h"
 #include "RunWindow.h"
 #include "Showcase.h"
+#include "Suite.h"
 #include "Tiles.h"
 
 namespace roulettes {
@@ -65,8 +66,7 @@ int RunLauncher(int argc, char** argv) {
   // The pictures are drawn while Qt starts.
   auto pending = StartTiles(kPictureBox);
   QApplication app(argc, argv);
-  // Ties the window to its menu entry and icon where the desktop asks.
-  QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));
+  JoinSuite(app);
   const QString dir = QCoreApplication::applicationDirPath();
   std::vector<Tile> tiles;
   tiles.reserve(pending.size());

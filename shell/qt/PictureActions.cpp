@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "PictureFiles.h"
+#include "Suite.h"
 
 namespace roulettes {
 
@@ -46,7 +47,7 @@ void PictureActions::SaveAs() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QString filter = kPngFilter;
   QString path = QFileDialog::getSaveFileName(&window_, "Uložit obrázek jako",
-                                              folder + "/" + QGuiApplication::applicationName() + ".png",
+                                              folder + "/" + ProgramName() + ".png",
                                               kPngFilter + ";;" + kSvgFilter, &filter);
   if (path.isEmpty()) return;
   const QString ending = filter == kSvgFilter ? ".svg" : ".png";

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "Suite.h"
 #include "Window.h"
 
 namespace roulettes {
@@ -16,6 +17,7 @@ void PlaceOnDesktop(QWidget& window) {
 
 int RunWindow(int argc, char** argv, CurveProgram& program) {
   QApplication app(argc, argv);
+  JoinSuite(app);
   Window window(program, QString::fromStdString(ApplicationTitle(argv[0])));
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
