@@ -25,24 +25,31 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A setting of the build, empty when not given.
 configured() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
-# window_class TITLE COMMAND...: on a fresh Xvfb, starts COMMAND and prints
-# the WM_CLASS and whether there is a _NET_WM_ICON of its window TITLE once
-# it is shown; nothing when none is.
+# window_class TITLE COMMAND...: on an Xvfb of its own, starts COMMAND and
+# prints the WM_CLASS and the first line of the _NET_WM_ICON of its window
+# TITLE once it is shown; nothing when none is. Xvfb picks a free display
+# itself (-displayfd), so that tests running side by side cannot collide.
 window_class() {
-  xvfb-run -a bash -c '
-    title=$1
-    shift
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 400); do
-      class=$(xprop -name "$title" WM_CLASS 2>/dev/null) && break
-      sleep 0.05
-    done
-    icon=$(xprop -name "$title" _NET_WM_ICON 2>/dev/null | head -n 1)
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    echo "$class"
-    echo "$icon"' _ "$@"
+  local title=$1 display="" class="" icon="" xvfb pid
+  shift
+  Xvfb -displayfd 1 -nolisten tcp >"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 400); do
+    display=$(head -n 1 "$work/display")
+    [ -n "$display" ] && break
+    sleep 0.05
+  done
+  DISPLAY=:$display "$@" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 400); do
+    class=$(xprop -display ":$display" -name "$title" WM_CLASS 2>/dev/null) && break
+    sleep 0.05
+  done
+  icon=$(xprop -display ":$display" -name "$title" _NET_WM_ICON 2>/dev/null | head -n 1 || true)
+  kill "$pid" "$xvfb" 2>/dev/null || true
+  wait "$pid" "$xvfb" 2>/dev/null || true
+  echo "$class"
+  echo "$icon"
 }
 
 # The day in UTC of a time in seconds since 1970.
