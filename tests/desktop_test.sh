@@ -18,7 +18,7 @@
 set -euo pipefail
 check=$1 build=$2 id=$3 window_class=$4 program_dir=$5
 shift 5
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd -P)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -146,8 +146,14 @@ metainfo_check() {
   # The release is the source's day, the same in every build of it.
   local released commit_day
   released=$(sed -n 's/.*<release version="[^"]*" date="\([0-9-]*\)".*/\1/p' "$metainfo")
-  commit_day=$(day "$(git -C "$source_dir" log -1 --format=%ct)")
-  [ "$released" = "$commit_day" ] || fail "released $released, not on the commit's day $commit_day"
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    commit_day=$(day "$SOURCE_DATE_EPOCH")
+  elif [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+    commit_day=$(day "$(git -C "$source_dir" log -1 --format=%ct)")
+  else
+    commit_day=$(day "$(stat -c %Y "$source_dir/CMakeLists.txt")")
+  fi
+  [ "$released" = "$commit_day" ] || fail "released $released, not on the source's day $commit_day"
   local script=$source_dir/desktop/DesktopFiles.cmake generator=$build/bin/desktop-files
   mkdir -p "$work/epoch" "$work/tarball" "$work/told"
   SOURCE_DATE_EPOCH=1234567890 cmake -DGENERATOR="$generator" -DSOURCE_DIR="$source_dir" -DOUT="$work/epoch" \
