@@ -24,7 +24,7 @@ class SuiteTest : public QObject {
  private slots:
   void initTestCase() { JoinSuite(*qApp); }
 
-  void theSaveDialogIsCzech() {
+  void theSaveDialogIsCzechAndProposesTheProgramsName() {
     auto program = MakeProgram("inner_tracer");
     Window window(*program, "inner_tracer");
     window.show();
@@ -34,12 +34,14 @@ class SuiteTest : public QObject {
     QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
 
     QStringList labels, buttons;
+    QString proposed;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!files) return;
       poll.stop();
+      proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
       for (const auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType}) {
         labels << files->labelText(label);
       }
@@ -52,6 +54,9 @@ class SuiteTest : public QObject {
     window.Picture().SaveAs();
     QCOMPARE(labels, (QStringList{"Hledat v:", "Název &souboru:", "Soubory typu:"}));
     QCOMPARE(buttons, (QStringList{"&Uložit", "Zrušit"}));
+    // Named after the program's file, though the application's name is the
+    // suite's window class.
+    QCOMPARE(proposed, QString("suite_test.png"));
   }
 
   void aFieldsMenuIsCzech() {

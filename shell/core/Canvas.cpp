@@ -81,8 +81,8 @@ void Rect::Unite(const Rect& other) {
 }
 
 std::string ToText(const DrawCall& call) {
-  // Built by appending to one string: GCC 12 at -O2 takes "literal" + a
-  // temporary string for a possible overlap (-Wrestrict).
+  // Appended to one string: for "literal" + std::string GCC 12 at -O2
+  // warns of an overlap that cannot happen (-Wrestrict).
   auto text = [&call](const char* name, int count) {
     std::string line = name;
     const std::int32_t values[] = {call.a, call.b, call.c, call.d};
