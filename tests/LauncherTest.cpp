@@ -1,10 +1,12 @@
 // The launcher's window on the offscreen platform: its tiles follow the
 // registry and carry accessible names, a click or the keyboard starts the
 // program under the cursor, and a program that will not start is reported.
-// Also where the launcher looks for a program's file, and its start.
+// Also where the launcher looks for a program's file, its start, and the
+// command line of the launcher as built.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +130,51 @@ class LauncherTest : public QObject {
     file.close();
     QCOMPARE(ProgramPath(bin, "inner_tracer"), installed);
     QCOMPARE(ProgramPath(bin, "outer_tracer"), bin + "/outer_tracer");
+  }
+
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // What standard output and standard error begin with; empty: nothing.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("error");
+    const QString usage = "Použití: roulettes [PROGRAM]\n";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QString("roulettes " ROULETTES_VERSION "\n")
+                               << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+    QTest::newRow("a name that is no program")
+        << QStringList{"bogus"} << 2 << QString() << "roulettes: „bogus“ není program ani volba\n\n" + usage;
+    QTest::newRow("an unknown option")
+        << QStringList{"--verbose"} << 2 << QString() << "roulettes: „--verbose“ není program ani volba\n\n" + usage;
+    QTest::newRow("a word after a program")
+        << QStringList{"inner_tracer", "bogus"} << 2 << QString()
+        << "roulettes: „bogus“ je navíc, za „inner_tracer“ už nic nepatří\n\n" + usage;
+    QTest::newRow("a word after --version")
+        << QStringList{"--version", "1"} << 2 << QString()
+        << "roulettes: „1“ je navíc, za „--version“ už nic nepatří\n\n" + usage;
+  }
+
+  void commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    QProcess launcher;
+    launcher.start(ROULETTES_LAUNCHER, arguments);
+    QVERIFY(launcher.waitForFinished());
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), status);
+    const QString printed = QString::fromUtf8(launcher.readAllStandardOutput());
+    const QString complained = QString::fromUtf8(launcher.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QVERIFY2(error.isEmpty() ? complained.isEmpty() : complained.startsWith(error), qPrintable(complained));
+    // The usage, wherever it goes, lists every program.
+    const QString text = printed + complained;
+    if (text.contains("Použití:")) {
+      for (const ProgramEntry& entry : Programs()) {
+        QVERIFY2(text.contains(QString("\n  %1 ").arg(entry.name)), entry.name);
+      }
+    }
   }
 
   void aProgramStartsFromItsPath() {

@@ -81,23 +81,31 @@ void Rect::Unite(const Rect& other) {
 }
 
 std::string ToText(const DrawCall& call) {
-  auto numbers = [&call](int count) {
-    std::string text;
-    for (const std::int32_t v : {call.a, call.b, call.c, call.d}) {
-      if (count-- == 0) break;
-      text += " " + std::to_string(v);
+  // Appended to one string: for "literal" + std::string GCC 12 at -O2
+  // warns of an overlap that cannot happen (-Wrestrict).
+  auto text = [&call](const char* name, int count) {
+    std::string line = name;
+    const std::int32_t values[] = {call.a, call.b, call.c, call.d};
+    for (int i = 0; i < count; ++i) {
+      line += ' ';
+      line += std::to_string(values[i]);
     }
-    return text;
+    return line;
+  };
+  auto color = [](const char* name, std::int32_t value) {
+    std::string line = name;
+    line += ColorName(TColor(value));
+    return line;
   };
   switch (call.kind) {
-    case Call::PenColor: return std::string("Pen.Color ") + ColorName(TColor(call.a));
-    case Call::PenWidth: return "Pen.Width" + numbers(1);
-    case Call::BrushColor: return std::string("Brush.Color ") + ColorName(TColor(call.a));
+    case Call::PenColor: return color("Pen.Color ", call.a);
+    case Call::PenWidth: return text("Pen.Width", 1);
+    case Call::BrushColor: return color("Brush.Color ", call.a);
     case Call::BrushStyle: return call.a == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid";
-    case Call::MoveTo: return "MoveTo" + numbers(2);
-    case Call::LineTo: return "LineTo" + numbers(2);
-    case Call::Ellipse: return "Ellipse" + numbers(4);
-    case Call::FillRect: return "FillRect" + numbers(4);
+    case Call::MoveTo: return text("MoveTo", 2);
+    case Call::LineTo: return text("LineTo", 2);
+    case Call::Ellipse: return text("Ellipse", 4);
+    case Call::FillRect: return text("FillRect", 4);
   }
   return {};
 }

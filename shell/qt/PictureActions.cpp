@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "PictureFiles.h"
+#include "Suite.h"
 
 namespace roulettes {
 
@@ -66,7 +67,7 @@ void PictureActions::Prepare(QFileDialog& dialog) const {
     dialog.setDefaultSuffix(FormatOf(filter) == Format::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
   dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-  dialog.selectFile(QGuiApplication::applicationName() + QStringLiteral(".png"));
+  dialog.selectFile(ProgramName() + QStringLiteral(".png"));
 }
 
 void PictureActions::SaveAs() {
