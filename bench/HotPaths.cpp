@@ -61,7 +61,7 @@ void OfEveryAngle(benchmark::State& state, Function function) {
   Extended t = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(function(DegToRad(5 * t)));
-    t = t < 1080 ? t + 1 : 0;
+    t = t < 1080 ? t + 1 : Extended(0);
   }
 }
 void BM_Sin(benchmark::State& state) {
@@ -95,7 +95,7 @@ void BM_PointArithmetic(benchmark::State& state) {
     const Number theta = (t * c) / 180, q = (A - R) / R, phi = ((q * t) * c) / 180;
     sum = sum + ((A - R) * theta + R * phi) + ((A - R) * phi - R * theta);
     benchmark::DoNotOptimize(sum);
-    t = t < 1080 ? t + 1 : 0;
+    t = t < 1080 ? t + 1 : Number(0);
   }
 }
 #if LDBL_MANT_DIG == 64

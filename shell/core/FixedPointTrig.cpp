@@ -13,10 +13,11 @@ constexpr std::uint16_t kSign = 0x8000;
 constexpr int kBias = 16383;
 
 // 2/pi to 320 bits, most significant word first (0.A2F9836E... in hex).
-// An argument below 2^63 has a 64-bit significand times at most 2^-1, so
-// its product with these leaves the fraction good to 2^-257, while no such
-// argument comes closer than 2^-68.8 to a multiple of pi/2 (the continued
-// fraction of 2^(e-63) * 2/pi for each of its binades says so).
+// An argument x below 2^(e+1) with a 64-bit significand leaves x * 2/pi's
+// fraction good to 2^(e+1-320), while no argument below 2^63 comes closer
+// than 2^-68.8 to a multiple of pi/2 (the continued fractions of
+// 2^(e-63) * 2/pi for e = -1..62 say so): the reduced argument is good to
+// 2^-189 relative at worst, where 256 bits would leave 2^-125.
 constexpr std::array<uint64_t, 5> kTwoOverPi = {0xA2F9836E4E441529, 0xFC2757D1F534DDC0, 0xDB6295993C439041,
                                                 0xFE5163ABDEBBC561, 0xB7246E3A424DD2E0};
 // pi/2 * 2^127, rounded down.

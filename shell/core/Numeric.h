@@ -36,7 +36,7 @@ struct X87Layout {
   std::uint16_t padding[3];
 };
 constexpr Extended ExtendedFromBits(ExtendedBits bits) {
-  return std::bit_cast<long double>(X87Layout{bits.significand, bits.sign_exponent, {}});
+  return BitCast<long double>(X87Layout{bits.significand, bits.sign_exponent, {}});
 }
 inline ExtendedBits BitsOf(Extended x) {
   ExtendedBits bits;

@@ -173,11 +173,11 @@ SoftExtended::operator double() const {
   const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
   if (IsNan(*this)) {
     // Quieted, the payload's top 51 bits kept, as the x87 stores it.
-    return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
+    return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
                                  ((bits_.significand >> 11) & ((std::uint64_t{1} << 52) - 1)));
   }
-  if (IsInf(*this)) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-  if (IsZero(*this)) return std::bit_cast<double>(sign);
+  if (IsInf(*this)) return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
+  if (IsZero(*this)) return BitCast<double>(sign);
   const Unpacked x = Unpack(*this);
   // In units of the smallest denormal, 2^-1074, when below the normal
   // range; else in units of the last of 53 bits. Either way the biased
@@ -189,7 +189,7 @@ SoftExtended::operator double() const {
   if (rest > kIntegerBit || (rest == kIntegerBit && (units & 1) != 0)) ++units;
   std::uint64_t bits = x.exponent < -1022 ? units : (static_cast<std::uint64_t>(x.exponent + 1022) << 52) + units;
   if (x.exponent > 1023 || bits >= std::uint64_t{0x7ff} << 52) bits = std::uint64_t{0x7ff} << 52;
-  return std::bit_cast<double>(sign | bits);
+  return BitCast<double>(sign | bits);
 }
 
 SoftExtended Sqrt(SoftExtended x) {

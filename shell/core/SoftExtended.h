@@ -22,6 +22,12 @@
 
 namespace roulettes {
 
+// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
+
 // The fields of a double-extended number, as the x87 stores it.
 struct ExtendedBits {
   std::uint16_t sign_exponent = 0;  // the sign in bit 15, the exponent biased by 16383
@@ -105,7 +111,7 @@ class SoftExtended {
     return FromBits({static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (16383 + 63 - zeros)), magnitude << zeros});
   }
   static constexpr SoftExtended FromDouble(double d) {
-    const auto b = std::bit_cast<std::uint64_t>(d);
+    const auto b = BitCast<std::uint64_t>(d);
     const bool negative = (b >> 63) != 0;
     const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
     const int exponent = static_cast<int>((b >> 52) & 0x7ff);
