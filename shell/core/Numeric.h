@@ -6,7 +6,6 @@
 // Program state is stored in `double`; everything between two stores is an
 // `Extended`, so a formula keeps its 64-bit significand until it is stored.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

@@ -46,7 +46,7 @@ class SoftExtended {
   constexpr SoftExtended() = default;  // +0
 
   template <ExtendedOperand T>
-  constexpr SoftExtended(T v) {  // NOLINT(google-explicit-constructor): behaves as long double does
+  constexpr SoftExtended(T v) {  // implicit, as for long double
     if constexpr (std::is_floating_point_v<T>) {
       *this = FromDouble(static_cast<double>(v));
     } else if constexpr (std::is_signed_v<T>) {
@@ -69,7 +69,7 @@ class SoftExtended {
   // (high * 2^64 + low) * 2^exponent, rounded once.
   static SoftExtended FromScaled(bool negative, std::uint64_t high, std::uint64_t low, int exponent);
 
-  operator double() const;  // NOLINT(google-explicit-constructor): as long double converts
+  operator double() const;  // implicit, as for long double
   // Any other conversion would go through double and round twice.
   template <typename T>
   operator T() const = delete;
@@ -88,17 +88,26 @@ class SoftExtended {
   // With another type's operand on either side; these are exact matches, so
   // they win over the built-in operators that the conversion to double
   // would otherwise offer as well.
-#define ROULETTES_MIXED(op)                                                                    \
-  template <ExtendedOperand T>                                                                 \
-  friend SoftExtended operator op(SoftExtended a, T b) { return a op SoftExtended(b); }        \
-  template <ExtendedOperand T>                                                                 \
-  friend SoftExtended operator op(T a, SoftExtended b) { return SoftExtended(a) op b; }        \
-  SoftExtended& operator op##=(SoftExtended b) { return *this = *this op b; }
-  ROULETTES_MIXED(+)
-  ROULETTES_MIXED(-)
-  ROULETTES_MIXED(*)
-  ROULETTES_MIXED(/)
-#undef ROULETTES_MIXED
+  template <ExtendedOperand T>
+  friend SoftExtended operator+(SoftExtended a, T b) { return a + SoftExtended(b); }
+  template <ExtendedOperand T>
+  friend SoftExtended operator+(T a, SoftExtended b) { return SoftExtended(a) + b; }
+  template <ExtendedOperand T>
+  friend SoftExtended operator-(SoftExtended a, T b) { return a - SoftExtended(b); }
+  template <ExtendedOperand T>
+  friend SoftExtended operator-(T a, SoftExtended b) { return SoftExtended(a) - b; }
+  template <ExtendedOperand T>
+  friend SoftExtended operator*(SoftExtended a, T b) { return a * SoftExtended(b); }
+  template <ExtendedOperand T>
+  friend SoftExtended operator*(T a, SoftExtended b) { return SoftExtended(a) * b; }
+  template <ExtendedOperand T>
+  friend SoftExtended operator/(SoftExtended a, T b) { return a / SoftExtended(b); }
+  template <ExtendedOperand T>
+  friend SoftExtended operator/(T a, SoftExtended b) { return SoftExtended(a) / b; }
+  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
   template <ExtendedOperand T>
   friend std::partial_ordering operator<=>(SoftExtended a, T b) { return a <=> SoftExtended(b); }
   template <ExtendedOperand T>
