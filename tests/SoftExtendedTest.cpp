@@ -92,6 +92,7 @@ const ExtendedBits kEdges[] = {
     {kOne, ~std::uint64_t{0}},                       // 2 - 2^-63
     {kOne - 64, kTop},                               // 2^-64: 1 + 2^-64 is a tie
     {kOne - 63, kTop | (kTop >> 1)},                 // 3 * 2^-64
+    {kOne + 1, kTop},                                // 2: halves denormals, ties among them
     {kOne + 1, kTop | (kTop >> 1)},                  // 3
     {kOne - 2, 0xAAAAAAAAAAAAAAAB},                  // 1/3
     {kOne + 62, ~std::uint64_t{0}},                  // 2^63 - 1
