@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Numeric.h"
+
 namespace roulettes {
 
 namespace {
@@ -53,8 +55,8 @@ void WalkPath(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1
 std::int64_t HalfSpan(std::int64_t bw, std::int64_t bh, std::int64_t dy) {
   dy = std::abs(dy);
   if (dy > bh) return -1;
-  const long double q = static_cast<long double>(dy) / bh;
-  auto m = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(bw) * bw * (1.0L - q * q)));
+  const Extended q = Extended(dy) / bh;
+  std::int64_t m = TruncToInt64(Sqrt(Extended(bw) * bw * (1 - q * q)));
   if (bw < (std::int64_t{1} << 31) && bh < (std::int64_t{1} << 31)) {
     // Settle the border pixel exactly, so that equal rows get equal spans.
     using U = unsigned __int128;
