@@ -11,21 +11,27 @@ using namespace roulettes;
 
 constexpr QSize kBox(200, 160);
 
-void OnePicture(benchmark::State& state, const Showcase* showcase) {
-  for (auto _ : state) benchmark::DoNotOptimize(Thumbnail(*showcase, kBox));
+void OnePicture(benchmark::State& state, const ProgramEntry* showcase) {
+  for (auto _ : state) {
+    Tile tile{showcase->name, {}, std::make_shared<ExampleRun>(*showcase)};
+    benchmark::DoNotOptimize(TilePicture(tile, kBox, 1));
+  }
 }
 
 void AllPictures(benchmark::State& state) {
   for (auto _ : state) {
-    for (auto& tile : StartTiles(kBox)) benchmark::DoNotOptimize(tile.get());
+    for (auto& pending : StartTiles()) {
+      Tile tile = pending.get();
+      benchmark::DoNotOptimize(TilePicture(tile, kBox, 1));
+    }
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    benchmark::RegisterBenchmark(showcase->program, OnePicture, showcase)->Unit(benchmark::kMillisecond);
+  for (const ProgramEntry& showcase : Programs()) {
+    benchmark::RegisterBenchmark(showcase.name, OnePicture, &showcase)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("all, in parallel", AllPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::Initialize(&argc, argv);

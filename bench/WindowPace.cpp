@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Clock.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "RunWindow.h"
 #include "Window.h"
 
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
   ExposeWatch watch;
   window.winId();  // the native window exists from here, so its expose can be watched
   window.windowHandle()->installEventFilter(&watch);
+  // ROULETTES_ZOOM=200 measures the window zoomed, drawn at twice the resolution.
+  if (const char* zoom = std::getenv("ROULETTES_ZOOM")) window.SetZoom(std::atoi(zoom));
   roulettes::PlaceOnDesktop(window);
   window.show();
   window.activateWindow();
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     if (start == 0 || StateOf(*program, run->angle) < run->end) return;
     const double took = Now() - start, cpu = CpuSeconds() - cpu_start;
     const double ideal = run->ticks * last->interval() / 1000.0;
+    std::printf("zoom %d %%, screen scale %.2f\n", window.Zoom(), window.devicePixelRatioF());
     std::printf("%s window on screen after start: %.0f ms\n", run->program, (watch.shown - launched) * 1000);
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);

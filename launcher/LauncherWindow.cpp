@@ -1,10 +1,16 @@
 #include "LauncherWindow.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QFontInfo>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include "RunWindow.h"
+#include "Zoom.h"
 
 namespace roulettes {
 
@@ -22,19 +28,25 @@ class SingleClickStyle : public QProxyStyle {
 };
 
 constexpr int kColumns = 3;
+constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
 }  // namespace
 
-LauncherWindow::LauncherWindow(const std::vector<Tile>& tiles, QSize picture_box, Starter start)
-    : tiles_(new QListWidget), start_(std::move(start)) {
+LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Starter start)
+    : tile_runs_(std::move(tiles)),
+      picture_box_(picture_box),
+      heading_(new QLabel(QStringLiteral("Vyberte program; spustí se kliknutím nebo klávesou Enter."))),
+      tiles_(new QListWidget),
+      size_(new QComboBox),
+      start_(std::move(start)) {
   setWindowTitle(QStringLiteral("Roulettes"));
   // The programs' font, which the package brings along: where the desktop
   // has no other sans-serif, its default resolves to a monospaced face.
   QFont text = font();
   text.setFamilies({QStringLiteral("Liberation Sans")});
   setFont(text);
-  auto* heading = new QLabel(QStringLiteral("Vyberte program; spustí se kliknutím nebo klávesou Enter."));
-  heading->setBuddy(tiles_);
+  text_pixels_ = QFontInfo(text).pixelSize();
+  heading_->setBuddy(tiles_);
 
   auto* single_click = new SingleClickStyle;
   single_click->setParent(tiles_);
@@ -45,38 +57,107 @@ LauncherWindow::LauncherWindow(const std::vector<Tile>& tiles, QSize picture_box
   tiles_->setResizeMode(QListView::Adjust);
   tiles_->setWrapping(true);
   tiles_->setWordWrap(true);
-  tiles_->setIconSize(picture_box);
-  // Room for a caption of two lines under each picture, and for all the
-  // tiles without scrolling.
-  const QSize cell(picture_box.width() + 16, picture_box.height() + 2 * fontMetrics().lineSpacing() + 16);
-  tiles_->setGridSize(cell + QSize(8, 8));
-  // Three columns fit even beside a scroll bar, which a screen too low for
-  // all the rows needs.
-  const int rows = (int(tiles.size()) + kColumns - 1) / kColumns;
-  const int frame = 2 * tiles_->frameWidth() + 8;
-  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  tiles_->setMinimumWidth(kColumns * tiles_->gridSize().width() + frame + scroll_bar);
-  tiles_->setMinimumHeight(rows * tiles_->gridSize().height() + frame);
-
-  for (const Tile& tile : tiles) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(tile.picture)), tile.caption, tiles_);
+  for (const Tile& tile : tile_runs_) {
+    auto* item = new QListWidgetItem(tile.caption, tiles_);
     item->setData(Qt::UserRole, tile.program);
     item->setData(Qt::AccessibleTextRole, tile.caption);
     item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Spustí program %1").arg(tile.program));
     item->setToolTip(tile.program);
-    item->setSizeHint(cell);
   }
   tiles_->setCurrentRow(0);
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
+  for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
+  size_->setCurrentIndex(size_->findData(StoredZoom()));
+  connect(size_, &QComboBox::activated, this, [this](int index) { ChooseZoom(size_->itemData(index).toInt()); });
+  auto* size_label = new QLabel(QStringLiteral("&Velikost:"));
+  size_label->setBuddy(size_);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(heading_, 1);
+  top->addWidget(size_label);
+  top->addWidget(size_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
+  layout->addLayout(top);
   layout->addWidget(tiles_);
+  SetZoom(100);
+  AddZoomKeys();
   tiles_->setFocus();
+}
+
+void LauncherWindow::SetZoom(int percent) {
+  zoom_ = percent;
+  QFont text = font();
+  text.setPixelSize(std::max(1, Zoomed(text_pixels_, percent)));
+  setFont(text);
+  const QSize box(Zoomed(picture_box_.width(), percent), Zoomed(picture_box_.height(), percent));
+  tiles_->setIconSize(box);
+  // Room for a caption of two lines under each picture, and for all the
+  // tiles without scrolling.
+  const int line = QFontMetrics(text).lineSpacing();
+  const QSize cell(box.width() + Zoomed(16, percent), box.height() + 2 * line + Zoomed(16, percent));
+  tiles_->setGridSize(cell + QSize(Zoomed(8, percent), Zoomed(8, percent)));
+  for (int i = 0; i < tiles_->count(); ++i) {
+    tiles_->item(i)->setIcon(QIcon(QPixmap::fromImage(TilePicture(tile_runs_[std::size_t(i)], box, devicePixelRatioF()))));
+    tiles_->item(i)->setSizeHint(cell);
+  }
+  // Three columns fit even beside a scroll bar, which a screen too low for
+  // all the rows needs.
+  const int rows = (tiles_->count() + kColumns - 1) / kColumns;
+  const int frame = 2 * tiles_->frameWidth() + 8;
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  tiles_->setMinimumWidth(kColumns * tiles_->gridSize().width() + frame + scroll_bar);
+  tiles_->setMinimumHeight(rows * tiles_->gridSize().height() + frame);
+  if (layout()) layout()->activate();
+  resize(sizeHint());
+}
+
+int LauncherWindow::FitZoom(int wanted) {
+  // Text, margins and the size box do not scale in proportion: each step is
+  // tried at its real size.
+  const QSize room = FreeArea(*this);
+  for (const int percent : StepsDownFrom(wanted)) {
+    SetZoom(percent);
+    if (sizeHint().width() <= room.width() && sizeHint().height() <= room.height()) return percent;
+  }
+  return zoom_;  // the smallest, with the tiles scrolling
+}
+
+void LauncherWindow::ChooseZoom(int percent) {
+  StoreZoom(percent);
+  size_->setCurrentIndex(size_->findData(percent));
+  FitZoom(percent);
+  KeepOnDesktop(*this);
+}
+
+void LauncherWindow::AddZoomKeys() {
+  // As in the programs: a step up only where the screen holds it.
+  const auto step_to = [this](int percent) {
+    const int before = zoom_;
+    if (percent > before && FitZoom(percent) != percent) {
+      SetZoom(before);
+      return;
+    }
+    ChooseZoom(percent);
+  };
+  for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step_to] { step_to(NextZoom(zoom_)); });
+  }
+  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
+          [this, step_to] { step_to(PreviousZoom(zoom_)); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+          [step_to] { step_to(100); });
 }
 
 void LauncherWindow::Start(const QListWidgetItem& item) {
   const QString program = item.data(Qt::UserRole).toString();
+  // Enter pressed twice, or a double click seen as two: one start.
+  if (program == last_started_ && since_start_.isValid() &&
+      since_start_.elapsed() < QApplication::doubleClickInterval()) {
+    return;
+  }
+  last_started_ = program;
+  since_start_.start();
   if (start_(program)) return;
   QMessageBox::warning(this, windowTitle(), QStringLiteral("Program %1 se nepodařilo spustit.").arg(program));
 }

@@ -8,7 +8,7 @@
 #include "FixtureProgram.h"
 #include "QuietRun.h"
 #include "ScriptRun.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes::testing {
 namespace {
@@ -68,12 +68,17 @@ TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
 TEST(FormDispatch, ACloseQuestionAnsweredLaterClosesOnlyOnYes) {
   struct LaterHost : QuietHost {
     Answer Confirm(const std::string&) override { return Answer::Later; }
-  } host;
-  FixtureProgram program(1000, 1000, 1000);
-  TForm1 form(program, host);
-  EXPECT_FALSE(form.FormCloseQuery());
+    void EndProgram() override { ended = true; }
+    bool ended = false;
+  };
   for (const auto& [answer, closes] : {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Neither, false}}) {
-    EXPECT_EQ(form.FormCloseAnswer(answer), closes);
+    LaterHost host;
+    FixtureProgram program(1000, 1000, 1000);
+    TForm1 form(program, host);
+    form.Click("Button2");  // "Konec"
+    EXPECT_FALSE(host.ended);
+    form.CloseAnswered(answer);
+    EXPECT_EQ(host.ended, closes);
   }
 }
 

@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "QuietRun.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "ScaledCanvas.h"
-#include "Showcase.h"
 
 namespace roulettes {
 namespace {
@@ -19,9 +18,9 @@ namespace {
 // the surface on its first call, as a front end attaches one.
 class Follower : public CanvasListener {
  public:
-  Follower(TForm1& form, int scale) : form_(form), scale_(scale) { form.AddCanvasListener(this); }
+  Follower(QuietForm& quiet, int scale) : form_(quiet.Form()), scale_(scale) { quiet.Listen(*this); }
   void CanvasCall(const DrawCall& call, const Rect& changed) override {
-    if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(form_.GetCanvas(), scale_);
+    if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(*form_.Surface(), scale_);
     scaled_->CanvasCall(call, changed);
   }
   const Canvas& Big() const { return scaled_->Surface(); }
@@ -86,17 +85,17 @@ long Lost(const Canvas& surface, const Canvas& big, int scale) {
   return lost;
 }
 
-class Examples : public ::testing::TestWithParam<const Showcase*> {};
+class Examples : public ::testing::TestWithParam<ProgramEntry> {};
 
 TEST_P(Examples, FollowTheSurfaceAtEveryScale) {
-  const Showcase& showcase = *GetParam();
-  auto program = MakeProgram(showcase.program);
+  const ProgramEntry& showcase = GetParam();
+  auto program = showcase.make();
   QuietForm quiet(*program);
   std::vector<std::unique_ptr<Follower>> followers;
-  for (const int scale : {1, 2, 3}) followers.push_back(std::make_unique<Follower>(quiet.Form(), scale));
+  for (const int scale : {1, 2, 3}) followers.push_back(std::make_unique<Follower>(quiet, scale));
   quiet.Start(showcase.inputs);
   quiet.Run(showcase.ticks);
-  const Canvas& surface = quiet.Form().GetCanvas();
+  const Canvas& surface = *quiet.Form().Surface();
 
   EXPECT_TRUE(SamePixels(followers[0]->Big(), surface)) << "at scale 1 the raster itself";
   for (std::size_t i = 1; i < followers.size(); ++i) {
@@ -117,8 +116,8 @@ TEST_P(Examples, FollowTheSurfaceAtEveryScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, Examples, ::testing::ValuesIn(RegisteredShowcases()),
-                         [](const auto& info) { return std::string(info.param->program); });
+INSTANTIATE_TEST_SUITE_P(Registered, Examples, ::testing::ValuesIn(Programs()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Figure {
   const char* name;

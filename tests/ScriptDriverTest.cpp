@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FullDisk.h"
 #include "InnerTracer.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "ScriptReader.h"
 #include "ScriptRun.h"
 
@@ -152,7 +153,8 @@ TEST(ScriptDriver, StatePrintsShortestRoundTripValues) {
 
 TEST(ScriptDriver, SurfaceCanBeReadAsPixelsAndPng) {
   // '#' inside a word is part of it; the blanks after the name are not.
-  const auto file = std::filesystem::temp_directory_path() / "roulettes_script#test.png";
+  TemporaryFolder folder;
+  const auto file = folder / "roulettes#test.png";
   const auto run = RunInnerTracer(
       "click Button3\npixel 0 0\ntype Edit1 \"1\"\ntype Edit2 \"3\"\nclick Button1\n"
       "pixel 459 287\npixel 460 287\npixel 280 11\npixel 280 10\npng " + file.string() + " \t # the picture\n");
@@ -163,20 +165,45 @@ TEST(ScriptDriver, SurfaceCanBeReadAsPixelsAndPng) {
   EXPECT_TRUE(run.Has("pixel 280 11 #ffff00"));  // the axis stops short of its end point
   EXPECT_TRUE(run.Has("pixel 280 10 #ffffff"));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
-  std::filesystem::remove(file);
 }
 
 TEST(ScriptDriver, SvgIsTheDrawingAsVectors) {
-  const auto file = std::filesystem::temp_directory_path() / "roulettes_script_test.svg";
+  TemporaryFolder folder;
+  const auto file = folder / "roulettes.svg";
   const auto run = RunInnerTracer(Ok("1", "3") + Ticks(30) + "svg " + file.string() + "\n");
   EXPECT_EQ(run.status, 0) << run.errors;
-  std::ifstream in(file);
-  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string svg = Contents(file);
   EXPECT_NE(svg.find("viewBox=\"0 0 561 577\""), std::string::npos);
   EXPECT_NE(svg.find("<circle cx=\"280\" cy=\"288\""), std::string::npos);  // the fixed circle
   EXPECT_NE(svg.find("points=\"460,288 459,288 \""), std::string::npos);  // the first chord
   EXPECT_EQ(svg.find("<image"), std::string::npos);
-  std::filesystem::remove(file);
+}
+
+// A disk that fills up while the picture is written: the earlier file of
+// that name stays as it was, no file appears where there was none, and the
+// script stops there with the reason.
+TEST(ScriptDriver, APictureThatDoesNotFitLeavesTheEarlierFile) {
+  for (const std::string command : {"png", "svg"}) {
+    for (const bool earlier : {true, false}) {
+      TemporaryFolder folder;
+      const auto file = folder / ("x." + command);
+      if (earlier) Put(file, "the earlier picture");
+      ScriptResult run;
+      {
+        FullDisk disk(512);  // less than either file needs
+        run = RunInnerTracer(Ok("1", "3") + Ticks(30) + command + " " + file.string() + "\nstate\n");
+      }
+      EXPECT_EQ(run.status, 2) << command;
+      EXPECT_EQ(run.errors, "line 5: cannot write " + file.string() + ": File too large\n") << command;
+      EXPECT_FALSE(run.Has("TraceAngle 30")) << command;  // the script stopped there
+      if (earlier) {
+        EXPECT_EQ(Contents(file), "the earlier picture") << command;
+        EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{file.filename()}) << command;
+      } else {
+        EXPECT_TRUE(FilesIn(folder.Path()).empty()) << command;
+      }
+    }
+  }
 }
 
 // An hour of ticks once the picture is complete: a finished trace redraws

@@ -21,9 +21,9 @@
 #include "DeviceImage.h"
 #include "PictureFiles.h"
 #include "FixtureProgram.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "RunWindow.h"
-#include "Unit1.h"
+#include "Form.h"
 #include "Window.h"
 
 using namespace roulettes;
@@ -387,102 +387,6 @@ class WindowTest : public QObject {
     QVERIFY(window.Control("Button2")->isEnabled());
     QVERIFY(!window.Control("Button1")->isEnabled());
     QCOMPARE(StateOf(window, "MaxAngle"), 1140.0);
-  }
-  void theSurfaceIsTheDrawingAtTheScreensResolution() {
-    auto program = MakeProgram("inner_roller");
-    Window window(*program, "inner_roller");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SetText(window, "Edit1", "1");
-    SetText(window, "Edit2", "4");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    // At 100 % the raster itself, above it the drawing made again at the
-    // screen's resolution, which is crisper than the raster enlarged.
-    const qreal ratio = window.devicePixelRatioF();
-    auto expected = [&] {
-      if (ratio == 1) return RasterImage(window.Form().GetCanvas());
-      DeviceImage device;
-      device.Rebuild(window.Form().GetCanvas(), *window.Form().Record(), ratio);
-      return device.Image().convertToFormat(QImage::Format_RGB32);
-    };
-    // What the surface paints, at the screen's ratio.
-    auto shown = [&] { return window.Control("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    QCOMPARE(shown().size(), expected().size());
-    QVERIFY(shown() == expected());
-  }
-
-  void thePictureIsSavedAsTheRasterAndAFailedSaveSaysSo() {
-    auto program = MakeProgram("line_roller");
-    Window window(*program, "line_roller");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SetText(window, "Edit1", "2");
-    SetText(window, "Edit2", "1");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    QTemporaryDir dir;
-    QVERIFY(window.Picture().Save(dir.filePath("cycloid.png")));
-    QCOMPARE(QImage(dir.filePath("cycloid.png")).convertToFormat(QImage::Format_RGB32),
-             RasterImage(window.Form().GetCanvas()));
-    QVERIFY(window.Picture().Save(dir.filePath("cycloid.svg")));
-    QVERIFY(QSvgRenderer(dir.filePath("cycloid.svg")).isValid());
-
-    const QImage before = RasterImage(window.Form().GetCanvas());
-    QString told;
-    AnswerNextBox([&told](QMessageBox& box) { told = box.text(); }, Qt::Key_Return);
-    QVERIFY(!window.Picture().Save(dir.filePath("no/such/folder/cycloid.png")));
-    QVERIFY(told.startsWith("Obrázek se nepodařilo uložit"));
-    QCOMPARE(RasterImage(window.Form().GetCanvas()), before);
-    QVERIFY(window.Control("Image1")->isVisible());
-  }
-
-  void theMenuAndCtrlSLeaveTheTimersRunning() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!window.Picture().Available());  // nothing drawn yet
-    SetText(window, "Edit1", "1");
-    SetText(window, "Edit2", "3");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    QVERIFY(window.Picture().Available());
-
-    QStringList entries;
-    double before = 0;
-    auto* poll = new QTimer(&window);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (const QAction* action : menu->actions()) entries << action->text();
-        before = StateOf(window, "TraceAngle");
-        QTest::qWait(100);
-        menu->close();
-      }
-    });
-    poll->start();
-    QWidget* image = window.Control("Image1");
-    QMetaObject::invokeMethod(image, [image] { emit image->customContextMenuRequested({50, 50}); },
-                              Qt::QueuedConnection);
-    QTRY_VERIFY(!entries.isEmpty());
-    poll->stop();
-    QCOMPARE(entries, (QStringList{"Kopírovat obrázek", "Uložit obrázek jako…"}));
-    QVERIFY(StateOf(window, "TraceAngle") > before);
-
-    bool dialog = false;
-    double during = 0;
-    QObject::connect(poll, &QTimer::timeout, [&] {
-      if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        dialog = true;
-        during = StateOf(window, "TraceAngle");
-        QTRY_VERIFY(StateOf(window, "TraceAngle") > during);  // the trace goes on behind it
-        files->reject();
-      }
-    });
-    poll->start();
-    QTest::keyClick(window.Control("Edit1"), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(dialog);
-    poll->stop();
-    QCOMPARE(static_cast<QLineEdit*>(window.Control("Edit1"))->text(), QString("1"));  // typed nothing
   }
 };
 

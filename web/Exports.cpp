@@ -10,8 +10,7 @@
 #include <string>
 
 #include "QuietRun.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
 #include "Svg.h"
 #include "TimerClock.h"
 #include "WebForm.h"
@@ -146,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* rw_record_base() {
 // The picture as SVG; empty before the surface exists.
 EMSCRIPTEN_KEEPALIVE const char* rw_svg(const char* base_href) {
   const PictureRecord* record = page->Form().Record();
-  const Control* image = page->Form().Layout().Find("Image1");
+  const Control* image = page->Form().Layout().Find(kImage);
   text = record ? SvgText(*record, image->width, image->height, base_href) : "";
   return text.c_str();
 }
@@ -156,14 +155,14 @@ EMSCRIPTEN_KEEPALIVE const char* rw_svg(const char* base_href) {
 // its timers run until the picture is complete, in milliseconds.
 EMSCRIPTEN_KEEPALIVE const char* rw_programs() {
   text = "[";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    const auto program = MakeProgram(showcase->program);
+  for (const ProgramEntry& entry : Programs()) {
+    const auto program = entry.make();
     std::string inputs;
-    for (const std::string& input : showcase->inputs) inputs += (inputs.empty() ? "" : ",") + Json(input);
-    text += std::string(text.size() > 1 ? "," : "") + "{\"program\":" + Json(showcase->program) +
-            ",\"caption\":" + Json(showcase->caption) + ",\"title\":" + Json(program->Layout().caption) +
+    for (const std::string& input : entry.inputs) inputs += (inputs.empty() ? "" : ",") + Json(input);
+    text += std::string(text.size() > 1 ? "," : "") + "{\"program\":" + Json(entry.name) +
+            ",\"caption\":" + Json(entry.caption) + ",\"title\":" + Json(program->Layout().caption) +
             ",\"inputs\":[" + inputs + "],\"wait\":" +
-            std::to_string(showcase->ticks * ShortestInterval(program->Layout())) + "}";
+            std::to_string(entry.ticks * ShortestInterval(program->Layout())) + "}";
   }
   text += "]";
   return text.c_str();
@@ -172,10 +171,10 @@ EMSCRIPTEN_KEEPALIVE const char* rw_programs() {
 // The launcher's picture of a program: its example run to the end, as
 // {width, height, RGBA address}.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* rw_tile(const char* name) {
-  const Showcase* showcase = FindShowcase(name);
-  if (!showcase) return Numbers({0, 0, 0});
-  const auto program = MakeProgram(name);
-  const QuietResult run = RunQuietly(*program, showcase->inputs, showcase->ticks);
+  const ProgramEntry* entry = FindProgram(name);
+  if (!entry) return Numbers({0, 0, 0});
+  const auto program = entry->make();
+  const QuietResult run = RunQuietly(*program, entry->inputs, entry->ticks);
   const Canvas& surface = run.surface;
   picture.resize(std::size_t(surface.ClientWidth()) * surface.ClientHeight());
   std::transform(surface.Bits(), surface.Bits() + picture.size(), picture.begin(), Rgba);

@@ -24,13 +24,15 @@ EM_JS(void, js_schedule_slice, (), { Module.host.scheduleSlice(); });
 
 }  // namespace
 
-WebForm::WebForm(std::unique_ptr<CurveProgram> program) : program_(std::move(program)), form_(*program_, *this) {
-  form_.AddCanvasListener(this);
+WebForm::WebForm(std::unique_ptr<CurveProgram> program) : program_(std::move(program)), form_(*program_, *this) {}
+
+void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
+  surface_ = &surface;
+  record_ = &record;
+  surface.AddListener(this);
 }
 
-void WebForm::CloseAnswer(Answer answer) {
-  if (form_.FormCloseAnswer(answer)) js_end();
-}
+void WebForm::CloseAnswer(Answer answer) { form_.CloseAnswered(answer); }
 
 void WebForm::SetScale(int scale) {
   scale = std::clamp(scale, 1, 4);
@@ -38,26 +40,26 @@ void WebForm::SetScale(int scale) {
   scale_ = scale;
   scaled_.reset();
   whole_ = true;
-  if (scale > 1 && form_.HasCanvas()) scaled_ = std::make_unique<ScaledCanvas>(form_.GetCanvas(), *form_.Record(), scale);
+  if (scale > 1 && surface_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, *record_, scale);
 }
 
 void WebForm::CanvasCall(const DrawCall& call, const Rect& changed) {
   if (scale_ == 1) return;
   // The first call is also the surface's first: it was white until then.
-  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(form_.GetCanvas(), scale_);
+  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, scale_);
   scaled_->CanvasCall(call, changed);
 }
 
 const Canvas& WebForm::Shown() {
-  if (scale_ == 1) return form_.GetCanvas();
-  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(form_.GetCanvas(), *form_.Record(), scale_);
+  if (scale_ == 1) return *surface_;
+  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, *record_, scale_);
   return scaled_->Surface();
 }
 
 Frame WebForm::TakeFrame() {
-  if (!form_.HasCanvas()) return {};
+  if (!surface_) return {};
   const Canvas& shown = Shown();
-  Rect changed = form_.GetCanvas().TakeDamage();
+  Rect changed = surface_->TakeDamage();
   if (scale_ > 1) changed = scaled_->Surface().TakeDamage();
   if (whole_) changed = {0, 0, shown.ClientWidth(), shown.ClientHeight()};
   whole_ = false;
@@ -72,8 +74,8 @@ Frame WebForm::TakeFrame() {
 }
 
 const std::uint8_t* WebForm::Raster() {
-  if (!form_.HasCanvas()) return nullptr;
-  const Canvas& canvas = form_.GetCanvas();
+  if (!surface_) return nullptr;
+  const Canvas& canvas = *surface_;
   raster_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
   std::transform(canvas.Bits(), canvas.Bits() + raster_.size(), raster_.begin(), Rgba);
   return reinterpret_cast<const std::uint8_t*>(raster_.data());
@@ -94,9 +96,7 @@ void WebForm::SetButtonEnabled(const std::string& button, bool enabled) {
   js_set_button_enabled(button.c_str(), enabled);
 }
 
-void WebForm::Close() {
-  if (form_.FormCloseQuery()) js_end();
-}
+void WebForm::EndProgram() { js_end(); }
 
 void WebForm::ShowMessage(const std::string& text) { js_show_dialog("message", text.c_str()); }
 

@@ -19,7 +19,7 @@
 #include "CurveProgram.h"
 #include "FormHost.h"
 #include "ScaledCanvas.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 
@@ -58,9 +58,10 @@ class WebForm : public FormHost, private CanvasListener {
   void SetFieldText(const std::string& field, const std::string& text) override;
   void SetFocus(const std::string& control) override;
   void SetImageVisible(bool visible) override;
+  void SurfaceMade(Canvas& surface, const PictureRecord& record) override;
   void RepaintImage() override;
   void SetButtonEnabled(const std::string& button, bool enabled) override;
-  void Close() override;
+  void EndProgram() override;
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -73,6 +74,8 @@ class WebForm : public FormHost, private CanvasListener {
 
   std::unique_ptr<CurveProgram> program_;
   TForm1 form_;
+  Canvas* surface_ = nullptr;  // with its record, from the surface's first use
+  const PictureRecord* record_ = nullptr;
   std::map<std::string, std::string> fields_;
   int scale_ = 1;
   std::unique_ptr<ScaledCanvas> scaled_;

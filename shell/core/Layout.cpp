@@ -46,7 +46,7 @@ std::vector<const Control*> FormLayout::TabChain() const {
                      [](const Control* a, const Control* b) { return a->tab_order < b->tab_order; });
     return stops;
   };
-  for (const Control* c : stops_in("Form1")) {
+  for (const Control* c : stops_in(kForm)) {
     if (c->kind == ControlKind::GroupBox) {
       for (const Control* inner : stops_in(c->name)) chain.push_back(inner);
     } else {
@@ -77,7 +77,7 @@ Control Make(ControlKind kind, std::string name, std::string parent, int left, i
 }  // namespace
 
 Control Image(std::string name, int left, int top, int width, int height) {
-  return Make(ControlKind::Image, std::move(name), "Form1", left, top, width, height);
+  return Make(ControlKind::Image, std::move(name), kForm, left, top, width, height);
 }
 
 Control Label(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
@@ -107,7 +107,7 @@ Control Button(std::string name, std::string parent, int left, int top, int widt
 }
 
 Control Timer(std::string name, int interval) {
-  Control c = Make(ControlKind::Timer, std::move(name), "Form1", 0, 0, 0, 0);
+  Control c = Make(ControlKind::Timer, std::move(name), kForm, 0, 0, 0, 0);
   c.interval = interval;
   return c;
 }

@@ -8,6 +8,11 @@
 
 namespace roulettes {
 
+// The controls the shell itself refers to by name.
+inline constexpr const char* kForm = "Form1";
+inline constexpr const char* kImage = "Image1";
+inline constexpr const char* kFirstField = "Edit1";
+
 enum class ControlKind { Image, Label, GroupBox, Edit, Button, Timer };
 
 struct Font {

@@ -4,13 +4,14 @@
 
 namespace roulettes {
 
-void DeviceImage::Rebuild(const Canvas& canvas, const PictureRecord& record, qreal ratio) {
+void DeviceImage::Rebuild(const Canvas& canvas, const PictureRecord& record, qreal ratio, QSize pixels) {
   calls_.reset();
   painter_.reset();
   canvas_ = &canvas;
   ratio_ = ratio;
   const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
-  image_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+  image_ = QImage(pixels.isEmpty() ? (QSizeF(size) * ratio).toSize() : pixels, QImage::Format_RGB32);
+  image_.fill(Qt::white);
   image_.setDevicePixelRatio(ratio);
   painter_ = std::make_unique<QPainter>(&image_);
   PaintedRecord painted = PaintRecord(*painter_, record, size, false);

@@ -17,8 +17,10 @@ namespace roulettes {
 
 class DeviceImage final : public CanvasListener {
  public:
-  // Starts over from the record at this ratio; until then calls are ignored.
-  void Rebuild(const Canvas& canvas, const PictureRecord& record, qreal ratio);
+  // Starts over from the record at this ratio, in an image of `pixels`
+  // (the surface at that ratio, rounded, where none is given; white where
+  // it reaches past the surface); until then calls are ignored.
+  void Rebuild(const Canvas& canvas, const PictureRecord& record, qreal ratio, QSize pixels = {});
   // 0 until built.
   qreal Ratio() const { return ratio_; }
   // Its device-pixel ratio set, so that it paints at the raster's size.

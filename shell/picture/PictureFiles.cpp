@@ -1,10 +1,9 @@
 #include "PictureFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
-#include <functional>
+
+#include "WholeFile.h"
 
 namespace roulettes {
 
@@ -13,27 +12,6 @@ namespace {
 QImage Wrap(const std::uint32_t* bits, QSize size) {
   return QImage(reinterpret_cast<const uchar*>(bits), size.width(), size.height(), qsizetype{size.width()} * 4,
                 QImage::Format_RGB32);
-}
-
-// Writes through `write` into the file at `path`: into a temporary file put
-// in its place only when all went well, or, for a device such as /dev/full
-// that must not be replaced, straight into it. False on any failure.
-bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-  const QFileInfo target(path);
-  if (target.exists() && !target.isFile()) {
-    if (target.isDir()) return false;
-    QFile device(path);
-    if (!device.open(QIODevice::WriteOnly) || !write(device) || !device.flush()) return false;
-    device.close();
-    return device.error() == QFileDevice::NoError;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!write(file)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 }  // namespace
@@ -55,12 +33,23 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
   return painted;
 }
 
-bool SavePng(const Canvas& canvas, const QString& path) {
-  return WriteFile(path, [&canvas](QIODevice& file) { return RasterImage(canvas, false).save(&file, "PNG"); });
+QByteArray PngBytes(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+  return png;
 }
 
-bool SaveSvg(const PictureRecord& record, QSize surface, const QString& path) {
-  return WriteFile(path, [&](QIODevice& file) { return WriteSvg(record, surface, file); });
+QByteArray SvgBytes(const PictureRecord& record, QSize surface) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  if (!buffer.open(QIODevice::WriteOnly) || !WriteSvg(record, surface, buffer)) return {};
+  return svg;
+}
+
+QString SaveFile(const QString& path, const QByteArray& bytes) {
+  if (bytes.isEmpty()) return QStringLiteral("the picture could not be encoded");
+  return QString::fromStdString(WriteWhole(path.toStdString(), std::string_view(bytes.constData(), bytes.size())));
 }
 
 bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device) {

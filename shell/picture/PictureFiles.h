@@ -25,10 +25,12 @@ struct PaintedRecord {
 };
 PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize surface, bool far_ellipses);
 
-// Write the exact pixels as PNG, or the record as SVG; false, and nothing
-// left half-written, when the file cannot be written.
-bool SavePng(const Canvas& canvas, const QString& path);
-bool SaveSvg(const PictureRecord& record, QSize surface, const QString& path);
+// The picture encoded as a file's contents; empty when encoding failed.
+QByteArray PngBytes(const QImage& image);
+QByteArray SvgBytes(const PictureRecord& record, QSize surface);
+// Writes encoded bytes whole or not at all (WriteWhole): empty on success,
+// else why not. Every picture file of the suite is written through here.
+QString SaveFile(const QString& path, const QByteArray& bytes);
 // The SVG written to any device; false when the painter could not finish.
 bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device);
 

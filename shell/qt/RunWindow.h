@@ -1,7 +1,9 @@
 #pragma once
-// What a program's main() does: start Qt, show the program's window centred
-// on the desktop, and run until the window closes.
+// What a program's main() does: start Qt, show the program's window at the
+// user's zoom, as large as the screen allows and wholly on it, and run until
+// the window closes. Also where a window goes on its desktop.
 
+#include <QSize>
 #include <QWidget>
 
 #include "CurveProgram.h"
@@ -16,9 +18,24 @@ int RunWindow(int argc, char** argv) {
   return RunWindow(argc, argv, program);
 }
 
-// Centres the window on its screen's desktop area, but never further up or
-// left than that area's corner: a window larger than the screen keeps its
-// title bar and its fields within reach.
-void PlaceOnDesktop(QWidget& window);
+class Window;
+
+// Shows a program's window at the user's zoom, or at the largest step below
+// it that the screen holds, placed as the `copy`-th of its copies.
+void ShowAtStoredZoom(Window& window, int copy);
+
+// The room on the window's screen for its client area: the desktop less
+// the panels and the frame a window manager puts around the window.
+QSize FreeArea(const QWidget& window);
+// Centres the window on its screen's desktop area, moved `cascade` steps
+// down and to the right where other copies of the program are open; never
+// further up or left than that area's corner, so that the title bar and the
+// fields stay within reach.
+void PlaceOnDesktop(QWidget& window, int cascade = 0);
+// Moves the window back over its desktop where it reaches past an edge.
+void KeepOnDesktop(QWidget& window);
+// Which of the running copies of a program this process is, 0 for the only
+// one, held until the process ends.
+int CopyNumber(const QString& program);
 
 }  // namespace roulettes

@@ -8,22 +8,27 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "Dialogs.h"
 #include "ImageView.h"
+#include "RunWindow.h"
+#include "Zoom.h"
 
 namespace roulettes {
 
 namespace {
 
-QFont FontOf(const Font& spec, const QFont& parent) {
-  QFont font = parent;
-  if (spec.height > 0) font.setPixelSize(spec.height);
-  font.setBold(spec.bold);
-  return font;
+// A control's own font over its parent's, its pixel height at the zoom.
+QFont ControlFont(const Font& font, const QFont& parent, int zoom) {
+  QFont result = parent;
+  if (font.height > 0) result.setPixelSize(std::max(1, Zoomed(font.height, zoom)));
+  result.setBold(font.bold);
+  return result;
 }
 
 // Liberation Sans runs a few per cent wider than the font the layouts were
@@ -48,19 +53,17 @@ Window::Window(CurveProgram& program, const QString& title) : form_(program, *th
   // The layouts were designed in MS Sans Serif; Liberation Sans has its
   // metrics, where the usual fallback is wide enough to clip the labels.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  Build();
+  setWindowTitle(QString::fromStdString(form_.Layout().caption));
+  MakeControls();
+  ChainTabs();
+  SetZoom(100);
+  picture_ = new PictureActions(*this, *image_, [this](const QString& text) { ShowMessage(text.toStdString()); });
+  AddZoomKeys();
 }
 
-void Window::Build() {
-  const FormLayout& layout = form_.Layout();
-  setWindowTitle(QString::fromStdString(layout.caption));
-  resize(layout.ClientWidth(), layout.ClientHeight());
-  QFont base("MS Sans Serif");
-  base.setPixelSize(layout.font_height);
-  setFont(base);
-
-  for (const auto& c : layout.controls) {
-    QWidget* parent = c.parent == "Form1" ? this : widgets_.at(c.parent);
+void Window::MakeControls() {
+  for (const auto& c : form_.Layout().controls) {
+    QWidget* parent = c.parent == kForm ? this : widgets_.at(c.parent);
     const QString caption = QString::fromStdString(c.caption);
     QWidget* widget = nullptr;
     switch (c.kind) {
@@ -77,35 +80,15 @@ void Window::Build() {
         widget = new QLineEdit(parent);
         widget->installEventFilter(this);
         break;
-      case ControlKind::Button: {
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
-        button->setEnabled(c.enabled);
-        button->installEventFilter(this);
-        const std::string name = c.name;
-        connect(button, &QPushButton::clicked, this, [this, name] { Handle([this, name] { form_.Click(name); }); });
-        widget = button;
+      case ControlKind::Button:
+        widget = MakeButton(c, parent);
         break;
-      }
-      case ControlKind::Timer: {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromStdString(c.name));
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(c.interval);
-        const std::string name = c.name;
-        connect(timer, &QTimer::timeout, this, [this, name] {
-          // A 10 ms trace would otherwise ask for twice the screen's rate.
-          Handle([this, name] { form_.TimerTick(name); }, ImageView::When::AtFrameRate);
-        });
-        timer->start();
-        timers_.push_back(timer);
+      case ControlKind::Timer:
+        StartTimer(c);
         break;
-      }
     }
     if (!widget) continue;
     widget->setObjectName(QString::fromStdString(c.name));
-    widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFont(FittedFont(FontOf(c.font, parent->font()), caption, c.width));
     if (c.font.red) {
       QPalette palette = widget->palette();
       palette.setColor(QPalette::WindowText, Qt::red);
@@ -114,16 +97,85 @@ void Window::Build() {
     if (c.tab_order < 0) widget->setFocusPolicy(Qt::NoFocus);
     widgets_[c.name] = widget;
   }
+}
 
+QWidget* Window::MakeButton(const roulettes::Control& c, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromStdString(c.caption), parent);
+  button->setAutoDefault(false);
+  button->setEnabled(c.enabled);
+  button->installEventFilter(this);
+  const std::string name = c.name;
+  connect(button, &QPushButton::clicked, this, [this, name] { Handle([this, name] { form_.Click(name); }); });
+  return button;
+}
+
+void Window::StartTimer(const roulettes::Control& c) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QString::fromStdString(c.name));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(c.interval);
+  const std::string name = c.name;
+  connect(timer, &QTimer::timeout, this, [this, name] {
+    // A 10 ms trace would otherwise ask for twice the screen's rate.
+    Handle([this, name] { form_.TimerTick(name); }, ImageView::When::AtFrameRate);
+  });
+  timer->start();
+  timers_.push_back(timer);
+}
+
+void Window::ChainTabs() {
   QWidget* previous = nullptr;
-  for (const auto* stop : layout.TabChain()) {
+  for (const auto* stop : form_.Layout().TabChain()) {
     QWidget* widget = widgets_.at(stop->name);
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
+}
 
-  form_.AddCanvasListener(&image_->Device());
-  picture_ = new PictureActions(*this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); });
+void Window::SetZoom(int percent) {
+  zoom_ = percent;
+  const FormLayout& layout = form_.Layout();
+  QFont base("MS Sans Serif");
+  base.setPixelSize(std::max(1, Zoomed(layout.font_height, percent)));
+  setFont(base);
+  // The table lists a group box before the controls inside it, so a parent's
+  // font is set before its children take it.
+  for (const auto& c : layout.controls) {
+    QWidget* widget = Control(c.name);
+    if (!widget) continue;
+    const QRect geometry(Zoomed(c.left, percent), Zoomed(c.top, percent), Zoomed(c.width, percent),
+                         Zoomed(c.height, percent));
+    widget->setGeometry(geometry);
+    widget->setFont(FittedFont(ControlFont(c.font, widget->parentWidget()->font(), percent),
+                               QString::fromStdString(c.caption), geometry.width()));
+  }
+  image_->SetZoom(percent / 100.0);
+  resize(Zoomed(layout.ClientWidth(), percent), Zoomed(layout.ClientHeight(), percent));
+}
+
+void Window::AddZoomKeys() {
+  const auto add = [this](const QList<QKeySequence>& keys, auto step) {
+    for (const QKeySequence& key : keys) {
+      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { ZoomTo(step(zoom_)); });
+    }
+  };
+  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, NextZoom);
+  add({QKeySequence::ZoomOut}, PreviousZoom);
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 100; });
+}
+
+void Window::ZoomTo(int percent) {
+  // Never further than the screen holds: a step too large is not taken.
+  const int fitting = FittingZoom(percent, SizeAt100(), FreeArea(*this));
+  if (fitting != percent && percent > zoom_) return;
+  SetZoom(fitting);
+  KeepOnDesktop(*this);
+  StoreZoom(zoom_);
+}
+
+QSize Window::SizeAt100() const {
+  const FormLayout& layout = form_.Layout();
+  return {layout.ClientWidth(), layout.ClientHeight()};
 }
 
 QWidget* Window::Control(const std::string& name) const {
@@ -134,7 +186,7 @@ QWidget* Window::Control(const std::string& name) const {
 template <typename Handler>
 void Window::Handle(Handler handler, ImageView::When when) {
   handler();
-  if (form_.HasCanvas()) image_->Refresh(form_.GetCanvas(), *form_.Record(), when);
+  image_->Refresh(when);
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -164,19 +216,22 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-  if (session_ending_ || form_.FormCloseQuery()) {
-    event->accept();
-  } else {
-    event->ignore();
+  // The close box and Alt+F4 go to the form as "Konec" does; its yes comes
+  // back as EndProgram while this event is still open.
+  if (!ending_) {
+    in_close_event_ = true;
+    form_.Close();
+    in_close_event_ = false;
   }
+  event->setAccepted(ending_);
 }
 
 void Window::CommitData(QSessionManager& manager) {
-  if (session_ending_) return;
+  if (ending_) return;
   const bool yes = manager.allowsInteraction() && form_.FormCloseQuery();
   if (yes) {
     manager.release();
-    session_ending_ = true;
+    ending_ = true;
   } else {
     manager.cancel();
   }
@@ -194,11 +249,16 @@ void Window::SetFocus(const std::string& control) { widgets_.at(control)->setFoc
 
 void Window::SetImageVisible(bool visible) { image_->setVisible(visible); }
 
-void Window::RepaintImage() { image_->Refresh(form_.GetCanvas(), *form_.Record(), ImageView::When::Now); }
+void Window::SurfaceMade(Canvas& surface, const PictureRecord& record) { image_->Show(surface, record); }
+
+void Window::RepaintImage() { image_->Refresh(ImageView::When::Now); }
 
 void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets_.at(button)->setEnabled(enabled); }
 
-void Window::Close() { close(); }
+void Window::EndProgram() {
+  ending_ = true;
+  if (!in_close_event_) close();
+}
 
 void Window::RunModal(QMessageBox& box) {
   const QPointer<QWidget> had_focus = focusWidget();

@@ -1,6 +1,7 @@
 #pragma once
 // The real window of one program: builds its widgets from the layout table,
-// runs its timers, shows the dialogs and forwards every event to TForm1.
+// runs its timers, shows the dialogs and forwards every event to TForm1;
+// scales itself to the user's zoom.
 // It holds no program state and draws nothing of its own.
 
 #include <QMessageBox>
@@ -14,7 +15,7 @@
 #include "FormHost.h"
 #include "ImageView.h"
 #include "PictureActions.h"
-#include "Unit1.h"
+#include "Form.h"
 
 class QSessionManager;
 
@@ -29,6 +30,14 @@ class Window : public QWidget, public FormHost {
   QWidget* Control(const std::string& name) const;
   const std::vector<QTimer*>& Timers() const { return timers_; }
   PictureActions& Picture() { return *picture_; }
+  ImageView& Image() { return *image_; }
+  // Shows the whole window at a zoom in percent: controls, fonts and the
+  // surface, which is drawn at the resulting resolution. 100 is the layout
+  // table's own size.
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  // The client area's size at 100 %.
+  QSize SizeAt100() const;
   // Asks the close question when the desktop session wants to end.
   void CommitData(QSessionManager& manager);
 
@@ -37,9 +46,10 @@ class Window : public QWidget, public FormHost {
   void SetFieldText(const std::string& field, const std::string& text) override;
   void SetFocus(const std::string& control) override;
   void SetImageVisible(bool visible) override;
+  void SurfaceMade(Canvas& surface, const PictureRecord& record) override;
   void RepaintImage() override;
   void SetButtonEnabled(const std::string& button, bool enabled) override;
-  void Close() override;
+  void EndProgram() override;
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -54,7 +64,14 @@ class Window : public QWidget, public FormHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Build();
+  void MakeControls();
+  QWidget* MakeButton(const roulettes::Control& c, QWidget* parent);
+  void StartTimer(const roulettes::Control& c);
+  void ChainTabs();
+  // Ctrl++, Ctrl+- and Ctrl+0: the next step up or down, or 100 %, as far
+  // as the screen holds, kept as the user's choice.
+  void AddZoomKeys();
+  void ZoomTo(int percent);
   // Runs a dialog above the window and gives the focus back to the control
   // that had it, also where no window manager does.
   void RunModal(QMessageBox& box);
@@ -69,8 +86,10 @@ class Window : public QWidget, public FormHost {
   QTimer slice_timer_;
   ImageView* image_ = nullptr;
   PictureActions* picture_ = nullptr;
+  int zoom_ = 100;
   bool activated_ = false;
-  bool session_ending_ = false;
+  bool ending_ = false;          // the close question was answered yes
+  bool in_close_event_ = false;  // the form is asked from within closeEvent
 };
 
 }  // namespace roulettes

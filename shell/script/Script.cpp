@@ -1,11 +1,8 @@
 #include "Script.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -13,7 +10,7 @@
 #include "ScriptHost.h"
 #include "ScriptReader.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 
@@ -34,8 +31,6 @@ class Session {
  public:
   Session(CurveProgram& program, const std::string& title, std::ostream& log)
       : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()) {
-    host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
-    form_.AddCanvasListener(&host_);
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -62,7 +57,7 @@ class Session {
         host_.SetAnswer(command.answer);
         break;
       case CommandKind::Close:
-        host_.Close();
+        form_.Close();
         break;
       case CommandKind::State:
         for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
@@ -74,7 +69,7 @@ class Session {
         WriteFile(command.text, SvgBytes());
         break;
       case CommandKind::Record:
-        log_ << "record " << (form_.HasCanvas() ? form_.Record()->Size() : 0) << "\n";
+        log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
         break;
       case CommandKind::Pixel: {
         const QImage image = SurfaceImage();
@@ -96,38 +91,24 @@ class Session {
   }
 
   const Canvas& Surface() {
-    if (!form_.HasCanvas()) throw ScriptError("the surface does not exist yet");
-    return form_.GetCanvas();
+    if (!host_.Surface()) throw ScriptError("the surface does not exist yet");
+    return *host_.Surface();
   }
 
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
 
   // Encoded in memory first: the surface must exist before the file is
-  // touched.
-  QByteArray PngBytes() {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    SurfaceImage().save(&buffer, "PNG");
-    return png;
-  }
+  // touched, and a failed write leaves what was there before.
+  QByteArray PngBytes() { return roulettes::PngBytes(SurfaceImage()); }
 
   QByteArray SvgBytes() {
     const Canvas& canvas = Surface();
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    WriteSvg(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()), buffer);
-    return svg;
+    return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
-  // A write that fails, also only when flushed, is an error.
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out) == std::size_t(bytes.size());
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) throw ScriptError("cannot write " + file + ": " + std::strerror(errno));
+    const QString why = SaveFile(QString::fromStdString(file), bytes);
+    if (!why.isEmpty()) throw ScriptError("cannot write " + file + ": " + why.toStdString());
   }
 
   std::ostream& log_;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
+#include "Programs.h"
 #include "ScriptReader.h"
 
 namespace roulettes {

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "Form.h"
 
 #include <cctype>
 #include <chrono>
@@ -47,14 +47,22 @@ void TForm1::Guarded(Source source, Handler handler) {
 void TForm1::FormActivate() {
   Guarded(Source::Press, [this] {
     program_.FormActivate();
-    if (!Layout().Fields().empty()) host_.SetFocus("Edit1");
+    if (!Layout().Fields().empty()) host_.SetFocus(kFirstField);
   });
+}
+
+void TForm1::Close() {
+  if (FormCloseQuery()) host_.EndProgram();
 }
 
 bool TForm1::FormCloseQuery() {
   Answer answer = Answer::Neither;
   Guarded(Source::Press, [this, &answer] { answer = host_.Confirm("Opravdu chcete skončit?"); });
-  return FormCloseAnswer(answer);
+  return answer == Answer::Yes;
+}
+
+void TForm1::CloseAnswered(Answer answer) {
+  if (answer == Answer::Yes) host_.EndProgram();
 }
 
 void TForm1::Button1Click() {
@@ -74,13 +82,11 @@ void TForm1::Button1Click() {
   });
 }
 
-void TForm1::Button2Click() { host_.Close(); }
-
 void TForm1::Button3Click() {
   Guarded(Source::Press, [this] {
     drawing_.reset();
     for (const Control* field : Layout().Fields()) host_.SetFieldText(field->name, "");
-    host_.SetFocus("Edit1");
+    host_.SetFocus(kFirstField);
     program_.Button3Click();
     Canvas& canvas = GetCanvas();
     canvas.SetBrushColor(clWhite);
@@ -154,11 +160,11 @@ void TForm1::ContinueDrawing() {
 
 Canvas& TForm1::GetCanvas() {
   if (!canvas_) {
-    const Control* image = Layout().Find("Image1");
+    const Control* image = Layout().Find(kImage);
     canvas_ = std::make_unique<Canvas>(image->width, image->height);
     record_ = std::make_unique<PictureRecord>(*canvas_);
     canvas_->AddListener(record_.get());
-    for (CanvasListener* listener : listeners_) canvas_->AddListener(listener);
+    host_.SurfaceMade(*canvas_, *record_);
   }
   return *canvas_;
 }

@@ -1,0 +1,65 @@
+#include "Zoom.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace roulettes {
+
+namespace {
+
+// The user's steps, and below 100 those a small screen may need.
+constexpr std::array<int, 14> kSteps{25, 33, 50, 67, 75, 80, 90, 100, 125, 150, 175, 200, 250, 300};
+constexpr int kFirstUserStep = 7;
+
+QSettings Settings() { return QSettings(QStringLiteral("Roulettes"), QStringLiteral("roulettes")); }
+
+}  // namespace
+
+int NextZoom(int percent) {
+  for (std::size_t i = kFirstUserStep; i < kSteps.size(); ++i) {
+    if (kSteps[i] > percent) return kSteps[i];
+  }
+  return kSteps.back();
+}
+
+int PreviousZoom(int percent) {
+  for (std::size_t i = kSteps.size(); i-- > kFirstUserStep;) {
+    if (kSteps[i] < percent) return kSteps[i];
+  }
+  return kSteps[kFirstUserStep];
+}
+
+int StoredZoom() {
+  const int percent = Settings().value(QStringLiteral("zoom"), 100).toInt();
+  const bool known = std::find(kSteps.begin() + kFirstUserStep, kSteps.end(), percent) != kSteps.end();
+  return known ? percent : 100;
+}
+
+void StoreZoom(int percent) {
+  QSettings settings = Settings();
+  settings.setValue(QStringLiteral("zoom"), percent);
+  settings.sync();
+}
+
+std::vector<int> StepsDownFrom(int percent) {
+  std::vector<int> steps;
+  for (std::size_t i = kSteps.size(); i-- > 0;) {
+    if (kSteps[i] <= percent) steps.push_back(kSteps[i]);
+  }
+  if (steps.empty()) steps.push_back(kSteps.front());
+  return steps;
+}
+
+int FittingZoom(int wanted, QSize size, QSize room) {
+  const std::vector<int> steps = StepsDownFrom(wanted);
+  for (const int step : steps) {
+    if (Zoomed(size.width(), step) <= room.width() && Zoomed(size.height(), step) <= room.height()) return step;
+  }
+  return steps.back();
+}
+
+int Zoomed(int length, int percent) { return int(std::lround(length * percent / 100.0)); }
+
+}  // namespace roulettes

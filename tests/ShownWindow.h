@@ -1,0 +1,54 @@
+#pragma once
+// For the Qt window tests: a registered program in its real window, shown
+// (and, where asked, active) on the offscreen platform, with the few things
+// a test does to it.
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "Programs.h"
+#include "Window.h"
+
+namespace roulettes::testing {
+
+struct ShownWindow {
+  enum class Wait { Exposed, Active };
+
+  explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed)
+      : program(MakeProgram(name)), window(*program, QString::fromStdString(name)) {
+    window.show();
+    if (wait == Wait::Active) {
+      window.activateWindow();
+      ready = QTest::qWaitForWindowActive(&window);
+    } else {
+      ready = QTest::qWaitForWindowExposed(&window);
+    }
+  }
+
+  void Type(const char* field, const char* text) {
+    static_cast<QLineEdit*>(window.Control(field))->setText(QString::fromUtf8(text));
+  }
+  // Types r : a and presses "OK".
+  void Ok(const char* edit1, const char* edit2) {
+    Type("Edit1", edit1);
+    Type("Edit2", edit2);
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+  }
+  double State(const char* variable) {
+    for (const auto& [name, value] : window.Form().Program().State()) {
+      if (std::string(name) == variable) return value;
+    }
+    return -1;
+  }
+  // What the surface paints, in the screen's pixels.
+  QImage Surface() { return window.Control("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  std::unique_ptr<CurveProgram> program;
+  Window window;
+  bool ready = false;  // shown, and active where that was asked for
+};
+
+}  // namespace roulettes::testing
