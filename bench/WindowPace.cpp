@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);
     std::printf("CPU while animating: %.3f s of %.3f s, %.2f %% of one core\n", cpu, took, cpu / took * 100);
+    std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
     app.exit(0);
   });
   return app.exec();
