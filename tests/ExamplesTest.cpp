@@ -7,12 +7,7 @@
 #include <string>
 
 #include "QuietRun.h"
-#include "Programs.h"
-#include "Programs.h"
-
-namespace roulettes {
-inline void PrintTo(const ProgramEntry& entry, std::ostream* os) { *os << entry.name; }
-}  // namespace roulettes
+#include "PrintProgram.h"
 
 namespace roulettes::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "QuietRun.h"
-#include "Programs.h"
+#include "PrintProgram.h"
 #include "ScaledCanvas.h"
 
 namespace roulettes {
