@@ -51,6 +51,11 @@ class TForm1 : private Buttons {
   bool HasCanvas() const { return canvas_ != nullptr; }
   // The picture on the surface as calls; null until the surface exists.
   const PictureRecord* Record() const { return record_.get(); }
+  // The fields' texts that the figure on the surface was drawn from: those
+  // of the last "OK" (or "Start") that got as far as drawing; none before
+  // that and after "Nové zadání". A picture leaving the window is named by
+  // them, and its animation made from them.
+  const std::optional<std::vector<std::string>>& FigureInputs() const { return figure_inputs_; }
   // Told of every canvas call from the moment the surface exists; added
   // before the first handler runs.
   void AddCanvasListener(CanvasListener* listener) { listeners_.push_back(listener); }
@@ -76,6 +81,7 @@ class TForm1 : private Buttons {
   std::unique_ptr<PictureRecord> record_;
   std::vector<CanvasListener*> listeners_;
   std::map<std::string, bool> enabled_;
+  std::optional<std::vector<std::string>> figure_inputs_;
   bool tick_failure_reported_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool slice_asked_ = false;

@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
     script.str(ExampleScript(*showcase, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
   }
   return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), example ? script : std::cin, std::cout,
-                              std::cerr);
+                              std::cerr, [name] { return roulettes::MakeProgram(name); });
 }
