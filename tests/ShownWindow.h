@@ -18,7 +18,8 @@ struct ShownWindow {
   enum class Wait { Exposed, Active };
 
   explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed)
-      : program(MakeProgram(name)), window(*program, QString::fromStdString(name)) {
+      : program(MakeProgram(name)),
+        window(*program, QString::fromStdString(name), [name] { return MakeProgram(name); }) {
     window.show();
     if (wait == Wait::Active) {
       window.activateWindow();

@@ -187,15 +187,13 @@ Animation MakeAnimation(const ProgramMaker& make, const std::vector<std::string>
     }
     if (progress && !progress(double(now) / double(std::max(until_ms, 1LL)))) return {};
   }
-  // A change too close behind the frame before comes a little later.
-  if (!pending.isEmpty() && gif.Add(picture, pending, std::max(until_ms, shown + kFrameGapMs))) {
-    shown = std::max(until_ms, shown + kFrameGapMs);
-  }
-  const long long end = std::max(until_ms, shown);
+  // A change too close behind the frame before comes a little later, as
+  // on the screen; the loop still lasts the animation and the pause.
+  if (!pending.isEmpty()) gif.Add(picture, pending, std::max(until_ms, shown + kFrameGapMs));
   Animation animation;
   animation.frames = gif.Frames();
-  animation.gif = gif.Finish(end + kHoldMs);
-  animation.ms = end;
+  animation.gif = gif.Finish(until_ms + kHoldMs);
+  animation.ms = until_ms;
   return animation;
 }
 

@@ -47,11 +47,14 @@ std::optional<AnimationLength> FindLength(const ProgramMaker& make, const std::v
 struct Animation {
   QByteArray gif;   // empty when stopped, or when "OK" showed a box
   int frames = 0;
-  long long ms = 0;  // until the finished picture, which then stays kHoldMs more
+  long long ms = 0;  // its length; the finished picture then stays kHoldMs
 };
 
 // The GIF of the animation from "OK" to `until_ms` (at most ten minutes),
 // `ratio` pixels a side for each of the surface's, the exact raster at 1.
+// A frame shows the picture at the moment it begins; a change on the last
+// tick, too close behind the frame before, comes up to a frame gap after
+// the end, as on the screen.
 // `progress` hears the share done now and then, and stops the work by
 // answering false.
 Animation MakeAnimation(const ProgramMaker& make, const std::vector<std::string>& inputs, long long until_ms,

@@ -22,14 +22,15 @@ QFont LineFont() {
 class TextSetting {
  public:
   TextSetting() {
-    if (QGuiApplication::instance()) return;
-    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
   }
 
  private:
-  static inline char name_[] = "roulettes", option_[] = "-platform", platform_[] = "offscreen";
-  static inline char* argv_[] = {name_, option_, platform_, nullptr};
-  static inline int argc_ = 3;
+  // The application takes the arguments it reads out of these, and keeps
+  // them for its lifetime.
+  char name_[10] = "roulettes", option_[10] = "-platform", platform_[10] = "offscreen";
+  char* argv_[4] = {name_, option_, platform_, nullptr};
+  int argc_ = 3;
   std::unique_ptr<QGuiApplication> app_;
 };
 
