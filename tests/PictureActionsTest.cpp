@@ -255,6 +255,9 @@ class PictureActionsTest : public QObject {
     QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(dialog);
 
+    // Back in the window once the dialog has gone, Ctrl+P prints.
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     bool print = false;
     OnNextDialog<QPrintDialog>([&](QPrintDialog& printing) {
       print = true;
