@@ -16,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <future>
 
 #include "Animation.h"
 #include "AnswerNextBox.h"
@@ -86,6 +88,21 @@ QList<QPair<QString, bool>> MenuEntries(Window& window, const std::function<void
   QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000);
   return entries;
 }
+
+// Lets a thread held on the promise go on: when told, or when it goes.
+class Gate {
+ public:
+  explicit Gate(std::promise<void>& promise) : promise_(promise) {}
+  ~Gate() { Open(); }
+  void Open() {
+    if (!open_) promise_.set_value();
+    open_ = true;
+  }
+
+ private:
+  std::promise<void>& promise_;
+  bool open_ = false;
+};
 
 // An animated GIF's frames, and when each begins.
 struct Decoded {
@@ -291,9 +308,7 @@ class PictureActionsTest : public QObject {
     shown.window.Picture().SaveAnimationAs();
     AnimationSave& save = shown.window.Picture().Animations();
     QVERIFY(save.Running());
-    const double before = shown.State("TraceAngle");
     QTRY_VERIFY_WITH_TIMEOUT(!save.Running(), 30000);
-    QVERIFY(shown.State("TraceAngle") > before);  // the trace went on meanwhile
 
     const Decoded gif = Decode(dir.filePath("deltoid.gif"));
     const auto length = FindLength([] { return MakeProgram("inner_tracer"); }, {"1", "3"});
@@ -315,9 +330,18 @@ class PictureActionsTest : public QObject {
 
   void aCancelledAnimationLeavesNoFile() {
     // 199 : 200 draws for twelve minutes: the dialog says first that the
-    // animation stops at ten, and the save is long enough to cancel.
+    // animation stops at ten. The frames wait for the test: the second
+    // program, the one that makes them, is held back until it has cancelled.
     QFETCH(bool, earlier);
-    ShownWindow shown("outer_tracer");
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> made = 0;
+    ShownWindow shown("outer_tracer", ShownWindow::Wait::Exposed, [released, &made] {
+      if (made++ == 1) released.wait();
+      return MakeProgram("outer_tracer");
+    });
+    // Opened at the latest before the window goes, which waits for its thread.
+    Gate gate(release);
     shown.Ok("199", "200");
     QTemporaryDir dir;
     const QString path = dir.filePath("long.gif");
@@ -328,11 +352,16 @@ class PictureActionsTest : public QObject {
     }
     AnimationSave& save = shown.window.Picture().Animations();
     save.Start(path, *shown.window.Form().FigureInputs(), shown.window.Image().Scale());
-    QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible(), 10000);
-    QVERIFY2(save.Progress()->labelText().contains("10 minut"), qPrintable(save.Progress()->labelText()));
-    // One at a time: no second animation while this one is made.
+    QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible() &&
+                                 save.Progress()->labelText().contains("10 minut"),
+                             10000);
+    QTRY_COMPARE(made.load(), 2);  // the frames wait to begin
+    // The window goes on meanwhile, and makes no second animation.
+    const double before = shown.State("TraceAngle");
+    QTRY_VERIFY(shown.State("TraceAngle") > before);
     const auto entries = MenuEntries(shown.window);
     QVERIFY(entries.contains(QPair<QString, bool>("Uložit animaci…", false)));
+    QVERIFY(save.Running());
 
     QPushButton* cancel = nullptr;
     for (auto* button : save.Progress()->findChildren<QPushButton*>()) {
@@ -340,6 +369,7 @@ class PictureActionsTest : public QObject {
     }
     QVERIFY(cancel);
     QTest::mouseClick(cancel, Qt::LeftButton);
+    gate.Open();
     QTRY_VERIFY(!save.Running());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), earlier ? QStringList{"long.gif"} : QStringList{});
     if (earlier) QCOMPARE(Bytes(path), QByteArray("the earlier animation"));
