@@ -117,11 +117,15 @@ struct Example {
   std::vector<std::string> inputs;
 };
 
+void PrintTo(const Example& example, std::ostream* os);
+
 std::string Name(const Example& example) {
   std::string name = example.program;
   for (const auto& input : example.inputs) name += " " + input;
   return name;
 }
+
+void PrintTo(const Example& example, std::ostream* os) { *os << Name(example); }
 
 // The examples of the launcher's pictures end where their pictures are
 // complete by the showcase's count: the same picture, and the last tick
@@ -270,33 +274,37 @@ TEST(ScriptGif, RunsForTheSecondsAskedAndFromTheInputsOfTheLastOk) {
 
 TEST(ScriptGifAndPdf, StopWithTheLineWhereTheyCannotBeMade) {
   struct Case {
-    std::string program, script, error;
+    std::string script, error;
   };
   const std::string ok = Typed({"1", "3"});
+  // Where a faulty driver would write, nothing is left behind.
+  TemporaryFolder folder;
+  const std::string x = (folder / "x").string();
   const std::vector<Case> cases = {
-      {"inner_tracer", "gif x.gif\n", "line 1: no figure to animate: Button1 has drawn none"},
-      {"inner_tracer", "type Edit1 \"x\"\nclick Button1\ngif x.gif\n",
+      {"gif " + x + ".gif\n", "line 1: no figure to animate: Button1 has drawn none"},
+      {"type Edit1 \"x\"\nclick Button1\ngif " + x + ".gif\n",
        "line 3: no figure to animate: Button1 has drawn none"},
-      {"inner_tracer", ok + "click Button3\ngif x.gif\n", "line 5: no figure to animate: Button1 has drawn none"},
-      {"inner_tracer", ok + "gif x.gif 601\n", "line 4: seconds must be a whole number from 0 to 600, not '601'"},
-      {"inner_tracer", ok + "gif\n", "line 4: gif needs a file name"},
-      {"inner_tracer", ok + "gif /dev/full\n", "line 4: cannot write /dev/full: No space left on device"},
-      {"inner_tracer", "pdf x.pdf\n", "line 1: the surface does not exist yet"},
-      {"inner_tracer", ok + "pdf\n", "line 4: pdf needs a file name"},
-      {"inner_tracer", ok + "pdf /dev/full\n", "line 4: cannot write /dev/full: No space left on device"},
+      {ok + "click Button3\ngif " + x + ".gif\n", "line 5: no figure to animate: Button1 has drawn none"},
+      {ok + "gif " + x + ".gif 601\n", "line 4: seconds must be a whole number from 0 to 600, not '601'"},
+      {ok + "gif\n", "line 4: gif needs a file name"},
+      {ok + "gif /dev/full\n", "line 4: cannot write /dev/full: No space left on device"},
+      {"pdf " + x + ".pdf\n", "line 1: the surface does not exist yet"},
+      {ok + "pdf\n", "line 4: pdf needs a file name"},
+      {ok + "pdf /dev/full\n", "line 4: cannot write /dev/full: No space left on device"},
   };
   for (const Case& c : cases) {
-    const DriverRun run = Drive(c.program, c.script + "state\n");
+    const DriverRun run = Drive("inner_tracer", c.script + "state\n");
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_EQ(run.errors, c.error + "\n") << c.script;
     EXPECT_EQ(run.log.find("TraceAngle"), std::string::npos) << c.script;  // stopped there
   }
   // Without a way to make a second program the driver cannot animate.
   auto program = MakeProgram("inner_tracer");
-  std::istringstream in(ok + "gif x.gif\n");
+  std::istringstream in(ok + "gif " + x + ".gif\n");
   std::ostringstream log, errors;
   EXPECT_EQ(RunScript(*program, "inner_tracer", in, log, errors), 2);
   EXPECT_EQ(errors.str(), "line 4: this driver cannot run a second program for the animation\n");
+  EXPECT_TRUE(FilesIn(folder.Path()).empty());
 }
 
 // A disk that fills up while the file is written: the earlier file stays,
@@ -425,6 +433,15 @@ TEST(Page, RenderedBackAgreesWithTheRasterWithinAPixel) {
     }
     EXPECT_GT(inked.top(), where.bottom()) << Name(example);
     EXPECT_NEAR(inked.center().x(), where.center().x(), 2) << Name(example);
+    // As large as the page allows, and the picture with its line centred.
+    const QRectF printable = SheetFor(size).paintRect(QPageLayout::Point);
+    const double text = 16;  // points, a 12-point line
+    EXPECT_TRUE(std::abs(page.picture.width() - printable.width()) < 0.5 ||
+                page.picture.height() > printable.height() - 3 * text)
+        << Name(example);
+    EXPECT_NEAR(page.picture.center().x(), printable.center().x(), 0.5) << Name(example);
+    EXPECT_NEAR(page.picture.top() - printable.top(), printable.bottom() - (inked.bottom() + 1) * 72 / dpi, text)
+        << Name(example);
     EXPECT_EQ(Output("pdftotext -layout '" + (folder / "page.pdf").string() + "' - | sed 's/^ *//; /^\\s*$/d'"),
               line.toStdString() + "\n");
   }
