@@ -324,15 +324,20 @@ class PictureActionsTest : public QObject {
 
   void aCancelledAnimationLeavesNoFile_data() {
     QTest::addColumn<bool>("earlier");
-    QTest::addRow("over an earlier file") << true;
-    QTest::addRow("as a new file") << false;
+    QTest::addColumn<bool>("at_question");
+    for (const bool earlier : {true, false}) {
+      const char* file = earlier ? "over an earlier file" : "as a new file";
+      QTest::addRow("%s, cancelled while the frames are made", file) << earlier << false;
+      QTest::addRow("%s, not made past ten minutes", file) << earlier << true;
+    }
   }
 
   void aCancelledAnimationLeavesNoFile() {
-    // 199 : 200 draws for twelve minutes: the dialog says first that the
-    // animation stops at ten. The frames wait for the test: the second
+    // 199 : 200 draws for twelve minutes: a question says first that the
+    // animation would stop at ten. The frames wait for the test: the second
     // program, the one that makes them, is held back until it has cancelled.
     QFETCH(bool, earlier);
+    QFETCH(bool, at_question);
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<int> made = 0;
@@ -350,25 +355,35 @@ class PictureActionsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("the earlier animation");
     }
+    QString question;
+    int made_when_asked = -1;
+    AnswerNextBox(
+        [&](QMessageBox& box) {
+          question = box.text();
+          made_when_asked = made;
+        },
+        at_question ? Qt::Key_Escape : Qt::Key_Return);
     AnimationSave& save = shown.window.Picture().Animations();
     save.Start(path, *shown.window.Form().FigureInputs(), shown.window.Image().Scale());
-    QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible() &&
-                                 save.Progress()->labelText().contains("10 minut"),
-                             10000);
-    QTRY_COMPARE(made.load(), 2);  // the frames wait to begin
-    // The window goes on meanwhile, and makes no second animation.
-    const double before = shown.State("TraceAngle");
-    QTRY_VERIFY(shown.State("TraceAngle") > before);
-    const auto entries = MenuEntries(shown.window);
-    QVERIFY(entries.contains(QPair<QString, bool>("Uložit animaci…", false)));
-    QVERIFY(save.Running());
-
-    QPushButton* cancel = nullptr;
-    for (auto* button : save.Progress()->findChildren<QPushButton*>()) {
-      if (button->text() == "Zrušit") cancel = button;
+    QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 10000);
+    QCOMPARE(question, QString("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"));
+    QCOMPARE(made_when_asked, 1);  // before any frame
+    if (!at_question) {
+      QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible(), 10000);
+      QTRY_COMPARE(made.load(), 2);  // the frames wait to begin
+      // The window goes on meanwhile, and makes no second animation.
+      const double before = shown.State("TraceAngle");
+      QTRY_VERIFY(shown.State("TraceAngle") > before);
+      const auto entries = MenuEntries(shown.window);
+      QVERIFY(entries.contains(QPair<QString, bool>("Uložit animaci…", false)));
+      QVERIFY(save.Running());
+      QPushButton* cancel = nullptr;
+      for (auto* button : save.Progress()->findChildren<QPushButton*>()) {
+        if (button->text() == "Zrušit") cancel = button;
+      }
+      QVERIFY(cancel);
+      QTest::mouseClick(cancel, Qt::LeftButton);
     }
-    QVERIFY(cancel);
-    QTest::mouseClick(cancel, Qt::LeftButton);
     gate.Open();
     QTRY_VERIFY(!save.Running());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), earlier ? QStringList{"long.gif"} : QStringList{});

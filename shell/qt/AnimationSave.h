@@ -1,8 +1,9 @@
 #pragma once
 // Saves a figure's animation from a window: the GIF is made on a thread of
 // its own from a fresh program, while the window and its timers go on;
-// a progress dialog with "Zrušit" comes up when it takes a while, and says
-// first when the animation is cut at ten minutes. The file is written only
+// a progress dialog with "Zrušit" comes up when it takes a while. Where the
+// animation would run past ten minutes, a question says so once its length
+// is known and before any frame is made. The file is written only
 // once the whole GIF is made, whole or not at all: a cancelled or failed
 // save leaves no file and an earlier one as it was, and a failure is told
 // in the window's way. One save at a time; it never touches the window's
@@ -40,8 +41,15 @@ class AnimationSave : public QObject {
 
  private:
   struct Job;
-  void Poll();
-  void Finished();
+  // Runs `work` on a thread, then `then` back on the window's.
+  void Run(std::function<void()> work, void (AnimationSave::*then)());
+  // A fresh progress dialog for the job.
+  void Watch();
+  // The steps after the length is known and after the frames are made.
+  void Measured();
+  void Made();
+  void Fail(QString path = {});
+  void End();
 
   QWidget& window_;
   ProgramMaker fresh_;
