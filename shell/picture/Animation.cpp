@@ -1,7 +1,6 @@
 #include "Animation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <numeric>
 
