@@ -1,6 +1,7 @@
 #include "Animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -57,10 +58,11 @@ bool NetChange(Canvas& canvas, std::vector<std::uint32_t>& seen) {
   return changed;
 }
 
-// Variables compared bit for bit, so that a NaN equals itself.
+// Variables compared so that a NaN stays the same as itself.
 bool SameState(const StateTable& a, const StateTable& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const auto& x, const auto& y) { return std::memcmp(&x.second, &y.second, sizeof x.second) == 0; });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.second == y.second || (std::isnan(x.second) && std::isnan(y.second));
+  });
 }
 
 // Where the calls could have painted, in the surface's coordinates: the
