@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Animation.h"
-#include "Registry.h"
+#include "Programs.h"
 
 namespace {
 

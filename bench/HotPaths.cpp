@@ -1,12 +1,17 @@
 // The work of one tick, and the biggest single painting call of a figure.
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
+#include <cmath>
+#include <type_traits>
+
 #include "Canvas.h"
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "HypocycloidPoint.h"
 #include "InnerPenTracer.h"
 #include "InnerTracer.h"
 #include "LineGeometry.h"
+#include "Numeric.h"
 #include "OuterPenTracer.h"
 
 namespace roulettes {
@@ -47,6 +52,56 @@ void BM_CycloidPoint(benchmark::State& state) {
   PointAtEveryDegree(state, [](double t, const Canvas& s) { return CycloidPoint(t, 40, 80, s); });
 }
 BENCHMARK(BM_CycloidPoint);
+
+// Sine and cosine of the angles a hypocycloid's points take, DegToRad(k * t)
+// for k = 5 and whole t, in this build's Extended; glibc's sinl, which the
+// desktop used before, for comparison.
+template <typename Function>
+void OfEveryAngle(benchmark::State& state, Function function) {
+  Extended t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(function(DegToRad(5 * t)));
+    t = t < 1080 ? t + 1 : Extended(0);
+  }
+}
+void BM_Sin(benchmark::State& state) {
+  OfEveryAngle(state, [](Extended x) { return Sin(x); });
+}
+BENCHMARK(BM_Sin);
+void BM_Cos(benchmark::State& state) {
+  OfEveryAngle(state, [](Extended x) { return Cos(x); });
+}
+BENCHMARK(BM_Cos);
+#if LDBL_MANT_DIG == 64 && !defined(ROULETTES_SOFT_EXTENDED)
+void BM_GlibcSinl(benchmark::State& state) {
+  OfEveryAngle(state, [](long double x) { return sinl(x); });
+}
+BENCHMARK(BM_GlibcSinl);
+#endif
+
+// A hypocycloid point's arithmetic without its sines and cosines, with the
+// x87's long double and with SoftExtended in the same binary.
+template <typename Number>
+void BM_PointArithmetic(benchmark::State& state) {
+  const Number A = 180.0, R = 60.0;
+  Number c = 0;
+  if constexpr (std::is_same_v<Number, SoftExtended>) {
+    c = SoftExtended::FromBits(BitsOf(kTenDigitPi));
+  } else {
+    c = 3.141592654L;
+  }
+  Number t = 0, sum = 0;
+  for (auto _ : state) {
+    const Number theta = (t * c) / 180, q = (A - R) / R, phi = ((q * t) * c) / 180;
+    sum = sum + ((A - R) * theta + R * phi) + ((A - R) * phi - R * theta);
+    benchmark::DoNotOptimize(sum);
+    t = t < 1080 ? t + 1 : Number(0);
+  }
+}
+#if LDBL_MANT_DIG == 64
+BENCHMARK(BM_PointArithmetic<long double>)->Name("BM_PointArithmetic/long double");
+#endif
+BENCHMARK(BM_PointArithmetic<SoftExtended>)->Name("BM_PointArithmetic/SoftExtended");
 
 // inner_tracer's Timer2 handler: two points and the 2-pixel chord between.
 void BM_InnerTracerTick(benchmark::State& state) {

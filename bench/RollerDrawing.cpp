@@ -8,7 +8,7 @@
 #include "InnerRoller.h"
 #include "OuterRoller.h"
 #include "QuietRun.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 namespace {

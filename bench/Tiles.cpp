@@ -11,9 +11,9 @@ using namespace roulettes;
 
 constexpr QSize kBox(200, 160);
 
-void OnePicture(benchmark::State& state, const Showcase* showcase) {
+void OnePicture(benchmark::State& state, const ProgramEntry* showcase) {
   for (auto _ : state) {
-    Tile tile{showcase->program, {}, std::make_shared<ExampleRun>(*showcase)};
+    Tile tile{showcase->name, {}, std::make_shared<ExampleRun>(*showcase)};
     benchmark::DoNotOptimize(TilePicture(tile, kBox, 1));
   }
 }
@@ -30,8 +30,8 @@ void AllPictures(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    benchmark::RegisterBenchmark(showcase->program, OnePicture, showcase)->Unit(benchmark::kMillisecond);
+  for (const ProgramEntry& showcase : Programs()) {
+    benchmark::RegisterBenchmark(showcase.name, OnePicture, &showcase)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("all, in parallel", AllPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::Initialize(&argc, argv);

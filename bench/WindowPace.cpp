@@ -12,8 +12,9 @@
 #include <string>
 
 #include "Clock.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "RunWindow.h"
+#include "Suite.h"
 #include "Window.h"
 
 namespace {
@@ -67,17 +68,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  roulettes::JoinSuite(app);  // as the program itself: Qt's Czech texts, the icon
   auto program = roulettes::MakeProgram(name);
   roulettes::Window window(*program, QString::fromStdString(name));
   ExposeWatch watch;
   window.winId();  // the native window exists from here, so its expose can be watched
   window.windowHandle()->installEventFilter(&watch);
+  // ROULETTES_ZOOM=200 measures the window zoomed, drawn at twice the resolution.
+  if (const char* zoom = std::getenv("ROULETTES_ZOOM")) window.SetZoom(std::atoi(zoom));
   roulettes::PlaceOnDesktop(window);
   window.show();
   window.activateWindow();
 
   double start = 0, cpu_start = 0;
   QTimer::singleShot(500, [&] {
+    std::printf("before OK: peak %.1f MB\n", PeakResidentMb());
     if (run->edit1) {
       static_cast<QLineEdit*>(window.Control("Edit1"))->setText(run->edit1);
       static_cast<QLineEdit*>(window.Control("Edit2"))->setText(run->edit2);
@@ -95,10 +100,12 @@ int main(int argc, char** argv) {
     if (start == 0 || StateOf(*program, run->angle) < run->end) return;
     const double took = Now() - start, cpu = CpuSeconds() - cpu_start;
     const double ideal = run->ticks * last->interval() / 1000.0;
+    std::printf("zoom %d %%, screen scale %.2f\n", window.Zoom(), window.devicePixelRatioF());
     std::printf("%s window on screen after start: %.0f ms\n", run->program, (watch.shown - launched) * 1000);
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);
     std::printf("CPU while animating: %.3f s of %.3f s, %.2f %% of one core\n", cpu, took, cpu / took * 100);
+    std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
     app.exit(0);
   });
   return app.exec();

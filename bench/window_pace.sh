@@ -3,7 +3,7 @@
 # expose, the whole animation against its timer's pace, and the CPU share
 # meanwhile. PROGRAM is inner_tracer (1 : 3, 1080 ticks of 10 ms, the default)
 # or wheel_animator ("Start", 252 ticks of 50 ms). QT_SCALE_FACTOR=2 measures
-# a screen scaled to 200 %.
+# a screen scaled to 200 %, ROULETTES_ZOOM=200 the window zoomed to 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps test

@@ -1,24 +1,30 @@
-// desktop-files DIR: writes the launcher's desktop entry, with an action for
-// each registered program, and the AppStream metainfo, with a screenshot of
-// each, into DIR. Run by the build, so that a program joins the menu by
-// being registered.
+// desktop-files DIR --date YYYY-MM-DD [--homepage URL] [--pictures URL]:
+// writes the launcher's desktop entry, with an action for each registered
+// program, and the AppStream metainfo into DIR: the release of that date,
+// the homepage where one is given, and a screenshot of the launcher and of
+// each program where the folder of pictures is given. Run by the build, so
+// that a program joins the menu by being registered.
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 
-#include "Showcase.h"
+#include "Programs.h"
 
 namespace {
 
-using roulettes::RegisteredShowcases;
-using roulettes::Showcase;
+using roulettes::ProgramEntry;
+using roulettes::Programs;
 
 const std::string kId = ROULETTES_APP_ID;
-const std::string kPictures = ROULETTES_PICTURES_URL;
+
+struct Release {
+  std::string date, homepage, pictures;
+};
 
 // Action names may hold letters, digits and "-" only.
-std::string ActionName(const Showcase& showcase) {
-  std::string name = showcase.program;
+std::string ActionName(const ProgramEntry& showcase) {
+  std::string name = showcase.name;
   for (char& c : name) {
     if (c == '_') c = '-';
   }
@@ -36,26 +42,27 @@ void WriteDesktopEntry(std::ostream& out) {
          "Icon=" << kId << "\n"
          "Exec=roulettes\n"
          "Terminal=false\n"
-         "StartupWMClass=roulettes\n"
+         "StartupWMClass=" ROULETTES_WINDOW_CLASS "\n"
          "Categories=Education;Math;Qt;\n"
          "Keywords=cycloid;hypocycloid;epicycloid;trochoid;roulette;curve;\n"
          "Keywords[cs]=cykloida;hypocykloida;epicykloida;trochoida;křivka;\n"
          "Actions=";
-  for (const Showcase* showcase : RegisteredShowcases()) out << ActionName(*showcase) << ";";
+  for (const ProgramEntry& showcase : Programs()) out << ActionName(showcase) << ";";
   out << "\n";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    out << "\n[Desktop Action " << ActionName(*showcase) << "]\n"
-        << "Name=" << showcase->caption_en << "\n"
-        << "Name[cs]=" << showcase->caption << "\n"
-        << "Exec=roulettes " << showcase->program << "\n";
+  for (const ProgramEntry& showcase : Programs()) {
+    out << "\n[Desktop Action " << ActionName(showcase) << "]\n"
+        << "Name=" << showcase.caption_en << "\n"
+        << "Name[cs]=" << showcase.caption << "\n"
+        << "Exec=roulettes " << showcase.name << "\n";
   }
 }
 
-void WriteMetainfo(std::ostream& out) {
+void WriteMetainfo(std::ostream& out, const Release& release) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
   <id>)" << kId << R"(</id>
   <metadata_license>CC0-1.0</metadata_license>
+  <project_license>MIT</project_license>
   <name>Roulettes</name>
   <summary>Teaching programs that trace cycloids, hypocycloids and epicycloids</summary>
   <summary xml:lang="cs">Výukové programy, které kreslí cykloidy, hypocykloidy a epicykloidy</summary>
@@ -72,9 +79,9 @@ void WriteMetainfo(std::ostream& out) {
     </p>
     <ul>
 )";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    out << "      <li>" << showcase->caption_en << "</li>\n"
-        << "      <li xml:lang=\"cs\">" << showcase->caption << "</li>\n";
+  for (const ProgramEntry& showcase : Programs()) {
+    out << "      <li>" << showcase.caption_en << "</li>\n"
+        << "      <li xml:lang=\"cs\">" << showcase.caption << "</li>\n";
   }
   out << R"(    </ul>
   </description>
@@ -82,24 +89,28 @@ void WriteMetainfo(std::ostream& out) {
   <provides>
     <binary>roulettes</binary>
   </provides>
-  <url type="homepage">)" << ROULETTES_HOMEPAGE << R"(</url>
-  <developer_name>Roulettes</developer_name>
+)";
+  if (!release.homepage.empty()) out << "  <url type=\"homepage\">" << release.homepage << "</url>\n";
+  out << R"(  <developer_name>Roulettes</developer_name>
   <content_rating type="oars-1.1"/>
-  <screenshots>
+)";
+  if (!release.pictures.empty()) {
+    out << R"(  <screenshots>
     <screenshot type="default">
       <caption>Pick a curve</caption>
-      <image>)" << kPictures << R"(/launcher.png</image>
+      <image>)" << release.pictures << R"(/launcher.png</image>
     </screenshot>
 )";
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    out << "    <screenshot>\n"
-        << "      <caption>" << showcase->caption_en << "</caption>\n"
-        << "      <image>" << kPictures << "/" << showcase->program << ".png</image>\n"
-        << "    </screenshot>\n";
+    for (const ProgramEntry& showcase : Programs()) {
+      out << "    <screenshot>\n"
+          << "      <caption>" << showcase.caption_en << "</caption>\n"
+          << "      <image>" << release.pictures << "/" << showcase.name << ".png</image>\n"
+          << "    </screenshot>\n";
+    }
+    out << "  </screenshots>\n";
   }
-  out << R"(  </screenshots>
-  <releases>
-    <release version=")" << ROULETTES_VERSION << R"(" date=")" << ROULETTES_RELEASE_DATE << R"("/>
+  out << R"(  <releases>
+    <release version=")" << ROULETTES_VERSION << R"(" date=")" << release.date << R"("/>
   </releases>
 </component>
 )";
@@ -108,13 +119,22 @@ void WriteMetainfo(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: desktop-files DIR\n";
+  Release release;
+  const std::map<std::string, std::string*> options{
+      {"--date", &release.date}, {"--homepage", &release.homepage}, {"--pictures", &release.pictures}};
+  bool understood = argc >= 2 && argc % 2 == 0;
+  for (int i = 2; understood && i < argc; i += 2) {
+    const auto option = options.find(argv[i]);
+    understood = option != options.end();
+    if (understood) *option->second = argv[i + 1];
+  }
+  if (!understood || release.date.empty()) {
+    std::cerr << "usage: desktop-files DIR --date YYYY-MM-DD [--homepage URL] [--pictures URL]\n";
     return 2;
   }
   const std::string dir = argv[1];
   std::ofstream entry(dir + "/" + kId + ".desktop"), metainfo(dir + "/" + kId + ".metainfo.xml");
   WriteDesktopEntry(entry);
-  WriteMetainfo(metainfo);
+  WriteMetainfo(metainfo, release);
   return entry && metainfo ? 0 : 1;
 }

@@ -9,7 +9,8 @@
 #include "LauncherWindow.h"
 #include "ProgramFiles.h"
 #include "RunWindow.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Suite.h"
 #include "Tiles.h"
 #include "Zoom.h"
 
@@ -21,9 +22,10 @@ constexpr QSize kPictureBox(200, 160);
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to, "Použití: roulettes [PROGRAM]\n"
+                   "        roulettes --help | --version\n"
                    "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n\nProgramy:\n");
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    std::fprintf(to, "  %-18s %s\n", showcase->program, showcase->caption);
+  for (const ProgramEntry& showcase : Programs()) {
+    std::fprintf(to, "  %-18s %s\n", showcase.name, showcase.caption);
   }
 }
 
@@ -40,21 +42,32 @@ int RunProgram(int argc, char** argv) {
 }  // namespace
 
 int RunLauncher(int argc, char** argv) {
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-    PrintUsage(stdout);
-    return 0;
-  }
-  if (argc == 2 && FindShowcase(argv[1])) return RunProgram(argc, argv);
-  if (argc != 1) {
+  const std::string word = argc > 1 ? argv[1] : "";
+  const bool help = word == "--help" || word == "-h", version = word == "--version";
+  const bool program = argc > 1 && FindProgram(argv[1]);
+  if (argc > 2 || (argc == 2 && !help && !version && !program)) {
+    if (argc > 2 && (help || version || program)) {
+      std::fprintf(stderr, "roulettes: „%s“ je navíc, za „%s“ už nic nepatří\n\n", argv[2], argv[1]);
+    } else {
+      std::fprintf(stderr, "roulettes: „%s“ není program ani volba\n\n", argv[1]);
+    }
     PrintUsage(stderr);
     return 2;
   }
+  if (help) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (version) {
+    std::printf("roulettes %s\n", ROULETTES_VERSION);
+    return 0;
+  }
+  if (program) return RunProgram(argc, argv);
 
   // The pictures are drawn while Qt starts.
   auto pending = StartTiles();
   QApplication app(argc, argv);
-  // Ties the window to its menu entry and icon where the desktop asks.
-  QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));
+  JoinSuite(app);
   const QString dir = QCoreApplication::applicationDirPath();
   std::vector<Tile> tiles;
   tiles.reserve(pending.size());

@@ -5,17 +5,17 @@
 
 #include "DeviceImage.h"
 #include "PictureFiles.h"
-#include "Registry.h"
+#include "Programs.h"
 
 namespace roulettes {
 
-ExampleRun::ExampleRun(const Showcase& showcase) : program_(MakeProgram(showcase.program)), quiet_(*program_) {
+ExampleRun::ExampleRun(const ProgramEntry& showcase) : program_(MakeProgram(showcase.name)), quiet_(*program_) {
   quiet_.Start(showcase.inputs);
   quiet_.Run(showcase.ticks);
 }
 
 QImage TilePicture(Tile& tile, QSize box, qreal ratio) {
-  const Canvas& surface = tile.run->Form().GetCanvas();
+  const Canvas& surface = *tile.run->Form().Surface();
   const QSize size(surface.ClientWidth(), surface.ClientHeight());
   const QSize pixels = (QSizeF(box) * ratio).toSize();
   const QSize fitted = size.scaled(pixels, Qt::KeepAspectRatio);
@@ -40,9 +40,9 @@ QImage TilePicture(Tile& tile, QSize box, qreal ratio) {
 
 std::vector<std::future<Tile>> StartTiles() {
   std::vector<std::future<Tile>> tiles;
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    tiles.push_back(std::async(std::launch::async, [showcase] {
-      return Tile{showcase->program, QString::fromUtf8(showcase->caption), std::make_shared<ExampleRun>(*showcase)};
+  for (const ProgramEntry& showcase : Programs()) {
+    tiles.push_back(std::async(std::launch::async, [&showcase] {
+      return Tile{showcase.name, QString::fromUtf8(showcase.caption), std::make_shared<ExampleRun>(showcase)};
     }));
   }
   return tiles;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "QuietRun.h"
-#include "Showcase.h"
+#include "Programs.h"
 
 namespace roulettes {
 
@@ -21,7 +21,7 @@ namespace roulettes {
 // picture kept.
 class ExampleRun {
  public:
-  explicit ExampleRun(const Showcase& showcase);
+  explicit ExampleRun(const ProgramEntry& showcase);
   TForm1& Form() { return quiet_.Form(); }
 
  private:

@@ -28,4 +28,23 @@ class Tracer : public CurveProgram {
   virtual bool HasCurve() const { return true; }
 };
 
+// A tracer of a circle rolling on a fixed circle: the fixed radius, the
+// ratio r : a of the two, and the rolling radius it gives, which a failed
+// "OK" may leave at 0, where there is no curve to trace.
+class CircleTracer : public Tracer {
+ public:
+  double BaseRadius = 0;
+  double Ratio = 0;
+  double RollRadius = 0;
+
+ protected:
+  // The first steps of every such "OK": Ratio = r / a (a zero a fails
+  // here), then the rolling radius, each stored as soon as it is computed.
+  void RollCircle(Extended r, Extended a) {
+    Ratio = Divide(r, a);
+    RollRadius = Extended(Ratio) * BaseRadius;
+  }
+  bool HasCurve() const override { return RollRadius != 0; }
+};
+
 }  // namespace roulettes

@@ -17,10 +17,9 @@
 #include "PictureFiles.h"
 #include "PrintPage.h"
 #include "QuietRun.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "Script.h"
 #include "ScriptReader.h"
-#include "Showcase.h"
 #include "Stray.h"
 #include "TimerClock.h"
 
@@ -99,13 +98,13 @@ std::string Typed(const std::vector<std::string>& inputs) {
 struct Alongside {
   Alongside(const std::string& name, const std::vector<std::string>& inputs, CanvasListener* listener = nullptr)
       : program(MakeProgram(name)), quiet(*program), step(Step(name)) {
-    if (listener) quiet.Form().AddCanvasListener(listener);
+    if (listener) quiet.Listen(*listener);
     quiet.Start(inputs);
   }
   const Canvas& At(long long ms) {
     quiet.Run(ms / step - ran);
     ran = ms / step;
-    return quiet.Form().GetCanvas();
+    return *quiet.Surface();
   }
   std::unique_ptr<CurveProgram> program;
   QuietForm quiet;
@@ -128,23 +127,23 @@ std::string Name(const Example& example) {
 void PrintTo(const Example& example, std::ostream* os) { *os << Name(example); }
 
 // The examples of the launcher's pictures end where their pictures are
-// complete by the showcase's count: the same picture, and the last tick
+// complete by their entries' counts: the same picture, and the last tick
 // before the end still changed it.
-TEST(AnimationLength, EndsWhereTheShowcasesPicturesAreComplete) {
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    const auto length = FindLength(Maker(showcase->program), showcase->inputs);
-    ASSERT_TRUE(length) << showcase->program;
-    EXPECT_FALSE(length->cut) << showcase->program;
-    const long long step = Step(showcase->program), ticks = length->ms / step;
-    EXPECT_EQ(length->ms % step, 0) << showcase->program;
-    EXPECT_LE(ticks, showcase->ticks) << showcase->program;
+TEST(AnimationLength, EndsWhereTheExamplesPicturesAreComplete) {
+  for (const ProgramEntry& entry : Programs()) {
+    const auto length = FindLength(Maker(entry.name), entry.inputs);
+    ASSERT_TRUE(length) << entry.name;
+    EXPECT_FALSE(length->cut) << entry.name;
+    const long long step = Step(entry.name), ticks = length->ms / step;
+    EXPECT_EQ(length->ms % step, 0) << entry.name;
+    EXPECT_LE(ticks, entry.ticks) << entry.name;
     const auto at = [&](long long count) {
-      return RasterImage(RunQuietly(*MakeProgram(showcase->program), showcase->inputs, count).surface);
+      return RasterImage(RunQuietly(*MakeProgram(entry.name), entry.inputs, count).surface);
     };
     const QImage end = at(ticks);
-    EXPECT_TRUE(end == at(showcase->ticks)) << showcase->program << " ends at " << ticks << " ticks";
-    ASSERT_GT(ticks, 0) << showcase->program;
-    EXPECT_FALSE(end == at(ticks - 1)) << showcase->program << " did not change on its last tick " << ticks;
+    EXPECT_TRUE(end == at(entry.ticks)) << entry.name << " ends at " << ticks << " ticks";
+    ASSERT_GT(ticks, 0) << entry.name;
+    EXPECT_FALSE(end == at(ticks - 1)) << entry.name << " did not change on its last tick " << ticks;
   }
 }
 
@@ -238,7 +237,7 @@ TEST(FramesAtAnotherRatio, AreTheDrawingAtThatRatioAtTheirMoments) {
       const Animation animation = MakeAnimation(Maker(example.program), example.inputs, length->ms, ratio);
       DeviceImage device;
       Alongside alongside(example.program, example.inputs, &device);
-      device.Rebuild(alongside.quiet.Form().GetCanvas(), *alongside.quiet.Form().Record(), ratio);
+      device.Rebuild(*alongside.quiet.Surface(), *alongside.quiet.Form().Record(), ratio);
       long long mismatch = -1;
       const Decoded decoded = Decode(animation.gif, [&](std::size_t, const QImage& frame, long long start) {
         if (mismatch >= 0) return;
@@ -394,10 +393,10 @@ TEST(Page, RenderedBackAgreesWithTheRasterWithinAPixel) {
   // Two pixels of the page to one of the surface: a renderer that does not
   // smooth puts even the thinnest stroke on whole pixels of its own.
   constexpr int kPageScale = 2;
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    const Example example{showcase->program, showcase->inputs};
+  for (const ProgramEntry& entry : Programs()) {
+    const Example example{entry.name, entry.inputs};
     Alongside drawn(example.program, example.inputs);
-    const Canvas& canvas = drawn.At(showcase->ticks * drawn.step);
+    const Canvas& canvas = drawn.At(entry.ticks * drawn.step);
     const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
     const QString line = PageLine(drawn.program->Layout(), example.inputs);
     const PdfPage page = MakePdf(*drawn.quiet.Form().Record(), size, line, SheetFor(size));

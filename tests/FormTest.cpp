@@ -8,7 +8,7 @@
 #include "FixtureProgram.h"
 #include "QuietRun.h"
 #include "ScriptRun.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes::testing {
 namespace {

@@ -229,9 +229,10 @@ TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
     char letter;
   };
   for (const Case c : {Case{1, 'r'}, Case{2, 'a'}, Case{3, 'd'}, Case{4, 'r'}}) {
-    std::string fields[4] = {"1", "4", "1", "1"};
-    fields[c.field - 1] = "1.0";
-    for (int later = c.field; later < 4; ++later) fields[later] = "x";  // never read
+    // The fields before the bad one are good, those after it are never read.
+    const char* const good[4] = {"1", "4", "1", "1"};
+    const char* fields[4];
+    for (int i = 0; i < 4; ++i) fields[i] = i < c.field - 1 ? good[i] : i == c.field - 1 ? "1.0" : "x";
     InnerPenTracer program;
     const auto run = RunProgram(program, "inner_pen_tracer", Ok(fields[0], fields[1], fields[2], fields[3]));
     const std::string message = std::string("Message \"inner_pen_tracer\" \"") + c.letter +

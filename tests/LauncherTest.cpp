@@ -1,18 +1,20 @@
 // The launcher's window on the offscreen platform: its tiles follow the
 // registry and carry accessible names, a click or the keyboard starts the
 // program under the cursor, and a program that will not start is reported.
-// Also where the launcher looks for a program's file, and its start.
+// Also where the launcher looks for a program's file, its start, and the
+// command line of the launcher as built.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "AnswerNextBox.h"
 #include "LauncherWindow.h"
 #include "ProgramFiles.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Programs.h"
 #include "Tiles.h"
 
 using namespace roulettes;
@@ -54,15 +56,15 @@ class LauncherTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void tilesFollowTheRegistryWithTheirPictures() {
-    const auto showcases = RegisteredShowcases();
+    const auto& showcases = Programs();
     QListWidget& list = window_->Tiles();
     QCOMPARE(list.count(), int(Programs().size()));
     for (int i = 0; i < list.count(); ++i) {
-      QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i]->program));
-      QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i]->caption));
+      QCOMPARE(list.item(i)->data(Qt::UserRole).toString(), QString(showcases[i].name));
+      QCOMPARE(list.item(i)->text(), QString::fromUtf8(showcases[i].caption));
       const QImage picture = TilePicture(tiles_[i], kBox, 1);
       QCOMPARE(picture.size(), kBox);
-      QVERIFY2(InkedPixels(picture) > 200, showcases[i]->program);
+      QVERIFY2(InkedPixels(picture) > 200, showcases[i].name);
     }
   }
 
@@ -80,7 +82,7 @@ class LauncherTest : public QObject {
     QListWidget& list = window_->Tiles();
     const QPoint third = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
-    QCOMPARE(started_, QStringList{RegisteredShowcases()[2]->program});
+    QCOMPARE(started_, QStringList{Programs()[2].name});
     // The second press of a double click arrives as the double click.
     const QPoint fourth = list.visualItemRect(list.item(3)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
@@ -89,8 +91,8 @@ class LauncherTest : public QObject {
     list.setCurrentRow(5);
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Return);
-    QCOMPARE(started_, (QStringList{RegisteredShowcases()[2]->program, RegisteredShowcases()[3]->program,
-                                    RegisteredShowcases()[5]->program}));
+    QCOMPARE(started_, (QStringList{Programs()[2].name, Programs()[3].name,
+                                    Programs()[5].name}));
   }
 
   void arrowsMoveAndEnterStarts() {
@@ -104,11 +106,11 @@ class LauncherTest : public QObject {
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Left);
     QTest::keyClick(&list, Qt::Key_Enter);
-    QCOMPARE(started_, (QStringList{RegisteredShowcases()[4]->program, RegisteredShowcases()[3]->program}));
+    QCOMPARE(started_, (QStringList{Programs()[4].name, Programs()[3].name}));
   }
 
   void aProgramThatDoesNotStartIsReported() {
-    refused_ = RegisteredShowcases()[0]->program;
+    refused_ = Programs()[0].name;
     QString text;
     AnswerNextBox([&text](QMessageBox& box) { text = box.text(); }, Qt::Key_Return);
     QTest::keyClick(&window_->Tiles(), Qt::Key_Return);
@@ -128,6 +130,51 @@ class LauncherTest : public QObject {
     file.close();
     QCOMPARE(ProgramPath(bin, "inner_tracer"), installed);
     QCOMPARE(ProgramPath(bin, "outer_tracer"), bin + "/outer_tracer");
+  }
+
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // What standard output and standard error begin with; empty: nothing.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("error");
+    const QString usage = "Použití: roulettes [PROGRAM]\n";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QString("roulettes " ROULETTES_VERSION "\n")
+                               << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+    QTest::newRow("a name that is no program")
+        << QStringList{"bogus"} << 2 << QString() << "roulettes: „bogus“ není program ani volba\n\n" + usage;
+    QTest::newRow("an unknown option")
+        << QStringList{"--verbose"} << 2 << QString() << "roulettes: „--verbose“ není program ani volba\n\n" + usage;
+    QTest::newRow("a word after a program")
+        << QStringList{"inner_tracer", "bogus"} << 2 << QString()
+        << "roulettes: „bogus“ je navíc, za „inner_tracer“ už nic nepatří\n\n" + usage;
+    QTest::newRow("a word after --version")
+        << QStringList{"--version", "1"} << 2 << QString()
+        << "roulettes: „1“ je navíc, za „--version“ už nic nepatří\n\n" + usage;
+  }
+
+  void commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    QProcess launcher;
+    launcher.start(ROULETTES_LAUNCHER, arguments);
+    QVERIFY(launcher.waitForFinished());
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), status);
+    const QString printed = QString::fromUtf8(launcher.readAllStandardOutput());
+    const QString complained = QString::fromUtf8(launcher.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QVERIFY2(error.isEmpty() ? complained.isEmpty() : complained.startsWith(error), qPrintable(complained));
+    // The usage, wherever it goes, lists every program.
+    const QString text = printed + complained;
+    if (text.contains("Použití:")) {
+      for (const ProgramEntry& entry : Programs()) {
+        QVERIFY2(text.contains(QString("\n  %1 ").arg(entry.name)), entry.name);
+      }
+    }
   }
 
   void aProgramStartsFromItsPath() {

@@ -37,10 +37,10 @@ namespace {
 // The image a screen at this scale shows of the surface, as large as the
 // surface's widget.
 QImage AtScale(Window& window, qreal scale) {
-  if (scale == 1) return RasterImage(window.Form().GetCanvas());
+  if (scale == 1) return RasterImage(*window.Form().Surface());
   DeviceImage device;
   const QWidget* view = window.Control("Image1");
-  device.Rebuild(window.Form().GetCanvas(), *window.Form().Record(), scale,
+  device.Rebuild(*window.Form().Surface(), *window.Form().Record(), scale,
                  (QSizeF(view->size()) * view->devicePixelRatioF()).toSize());
   QImage image = device.Image().convertToFormat(QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
@@ -85,7 +85,8 @@ QList<QPair<QString, bool>> MenuEntries(Window& window, const std::function<void
   poll->start();
   QWidget* image = window.Control("Image1");
   QMetaObject::invokeMethod(image, [image] { emit image->customContextMenuRequested({50, 50}); }, Qt::QueuedConnection);
-  QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000);
+  // A menu that never came is an empty list, which the caller's check shows.
+  static_cast<void>(QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000));
   return entries;
 }
 
@@ -159,7 +160,7 @@ class PictureActionsTest : public QObject {
     ShownWindow shown("line_roller");
     shown.Ok("2", "1");
     PictureActions& picture = shown.window.Picture();
-    const QImage raster = RasterImage(shown.window.Form().GetCanvas());
+    const QImage raster = RasterImage(*shown.window.Form().Surface());
     const bool scaled = shown.window.devicePixelRatioF() != 1;
     QCOMPARE(picture.Filters().size(), scaled ? 3 : 2);
     picture.Copy();

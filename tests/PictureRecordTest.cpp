@@ -4,8 +4,8 @@
 
 #include "PictureRecord.h"
 #include "QuietRun.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Programs.h"
 
 namespace roulettes {
 namespace {
@@ -24,16 +24,16 @@ bool SamePixels(const Canvas& a, const Canvas& b) {
 }
 
 TEST(PictureRecord, ReplayedItGivesEachProgramsRasterAgain) {
-  for (const Showcase* showcase : RegisteredShowcases()) {
-    auto program = MakeProgram(showcase->program);
+  for (const ProgramEntry& showcase : Programs()) {
+    auto program = MakeProgram(showcase.name);
     QuietForm quiet(*program);
-    quiet.Start(showcase->inputs);
-    quiet.Run(showcase->ticks);
+    quiet.Start(showcase.inputs);
+    quiet.Run(showcase.ticks);
     quiet.Form().Click("Button1");  // a second figure over the first
     quiet.Run(20);
-    const Canvas& canvas = quiet.Form().GetCanvas();
+    const Canvas& canvas = *quiet.Form().Surface();
     EXPECT_TRUE(SamePixels(Replay(*quiet.Form().Record(), canvas.ClientWidth(), canvas.ClientHeight()), canvas))
-        << showcase->program;
+        << showcase.name;
   }
 }
 

@@ -13,8 +13,7 @@
 #include "DeviceImage.h"
 #include "PictureFiles.h"
 #include "QuietRun.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
 #include "Stray.h"
 
 namespace roulettes {
@@ -50,11 +49,11 @@ bool Blend(QRgb pixel, const QImage& raster, int x, int y) {
 // resolution from the first call on.
 struct Drawing {
   Drawing(const char* name, const std::vector<std::string>& inputs) : program(MakeProgram(name)), quiet(*program) {
-    quiet.Form().AddCanvasListener(&device);
+    quiet.Listen(device);
     quiet.Start(inputs);
   }
   TForm1& Form() { return quiet.Form(); }
-  QImage Raster() { return RasterImage(Form().GetCanvas()); }
+  QImage Raster() { return RasterImage(*Form().Surface()); }
 
   std::unique_ptr<CurveProgram> program;
   QuietForm quiet;
@@ -68,12 +67,12 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
     long long ticks;
   };
   std::vector<Example> examples;
-  for (const Showcase* s : RegisteredShowcases()) examples.push_back({s->program, s->inputs, s->ticks});
+  for (const ProgramEntry& s : Programs()) examples.push_back({s.name, s.inputs, s.ticks});
   // Circles millions of pixels across, which the painter leaves to the raster.
   examples.push_back({"inner_roller", {"2147483647", "3"}, 4});
   for (const Example& example : examples) {
     Drawing drawing(example.program, example.inputs);
-    drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 2);
+    drawing.device.Rebuild(*drawing.Form().Surface(), *drawing.Form().Record(), 2);
     drawing.quiet.Run(example.ticks);  // drawn as they happen
     drawing.Form().Click("Button1");  // a second figure over the first, filled circles over outlines
     const QImage device = drawing.device.Image(), raster = drawing.Raster();
@@ -83,7 +82,7 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
 
     // Built afresh from the record, as when the window moves to another
     // screen, it agrees as well.
-    drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 2);
+    drawing.device.Rebuild(*drawing.Form().Surface(), *drawing.Form().Record(), 2);
     EXPECT_EQ(Stray(raster, drawing.device.Image(), 2), QPoint(-1, -1)) << example.program << ", rebuilt";
     EXPECT_EQ(Stray(drawing.device.Image(), raster, 0.5), QPoint(-1, -1)) << example.program << ", rebuilt";
   }
@@ -91,7 +90,7 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
 
 TEST(DeviceImage, AStrokePaintedOverInWhiteLeavesPureWhite) {
   Drawing drawing("wheel_animator", {});
-  drawing.device.Rebuild(drawing.Form().GetCanvas(), *drawing.Form().Record(), 1.5);
+  drawing.device.Rebuild(*drawing.Form().Surface(), *drawing.Form().Record(), 1.5);
   drawing.quiet.Run(100);
   // The wheel and spoke of every earlier round were painted over: away from
   // the curve, the base line and the wheel at 500 degrees, all is white.

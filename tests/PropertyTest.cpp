@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "Registry.h"
+#include "Programs.h"
 #include "ScriptRun.h"
 
 namespace roulettes::testing {

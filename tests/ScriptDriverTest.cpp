@@ -7,7 +7,7 @@
 
 #include "FullDisk.h"
 #include "InnerTracer.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "ScriptReader.h"
 #include "ScriptRun.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Script.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }

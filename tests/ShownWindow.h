@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "Registry.h"
+#include "Programs.h"
 #include "Window.h"
 
 namespace roulettes::testing {

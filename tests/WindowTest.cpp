@@ -21,9 +21,9 @@
 #include "DeviceImage.h"
 #include "PictureFiles.h"
 #include "FixtureProgram.h"
-#include "Registry.h"
+#include "Programs.h"
 #include "RunWindow.h"
-#include "Unit1.h"
+#include "Form.h"
 #include "Window.h"
 
 using namespace roulettes;

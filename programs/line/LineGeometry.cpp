@@ -8,7 +8,7 @@ constexpr std::int32_t kOriginX = 50;
 
 }  // namespace
 
-Extended RollDistance(Extended T, double BaseRadius) { return Extended(BaseRadius) * T * 3.141592654L / 180; }
+Extended RollDistance(Extended T, double BaseRadius) { return Extended(BaseRadius) * T * kTenDigitPi / 180; }
 
 Point CycloidPoint(Extended T, double BaseRadius, double PenDistance, const Canvas& surface) {
   const Extended t = DegToRad(T);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Numeric.h"
+
 namespace roulettes {
 
 namespace {
@@ -53,8 +55,8 @@ void WalkPath(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1
 std::int64_t HalfSpan(std::int64_t bw, std::int64_t bh, std::int64_t dy) {
   dy = std::abs(dy);
   if (dy > bh) return -1;
-  const long double q = static_cast<long double>(dy) / bh;
-  auto m = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(bw) * bw * (1.0L - q * q)));
+  const Extended q = Extended(dy) / bh;
+  std::int64_t m = TruncToInt64(Sqrt(Extended(bw) * bw * (1 - q * q)));
   if (bw < (std::int64_t{1} << 31) && bh < (std::int64_t{1} << 31)) {
     // Settle the border pixel exactly, so that equal rows get equal spans.
     using U = unsigned __int128;
@@ -81,23 +83,31 @@ void Rect::Unite(const Rect& other) {
 }
 
 std::string ToText(const DrawCall& call) {
-  auto numbers = [&call](int count) {
-    std::string text;
-    for (const std::int32_t v : {call.a, call.b, call.c, call.d}) {
-      if (count-- == 0) break;
-      text += " " + std::to_string(v);
+  // Appended to one string: for "literal" + std::string GCC 12 at -O2
+  // warns of an overlap that cannot happen (-Wrestrict).
+  auto text = [&call](const char* name, int count) {
+    std::string line = name;
+    const std::int32_t values[] = {call.a, call.b, call.c, call.d};
+    for (int i = 0; i < count; ++i) {
+      line += ' ';
+      line += std::to_string(values[i]);
     }
-    return text;
+    return line;
+  };
+  auto color = [](const char* name, std::int32_t value) {
+    std::string line = name;
+    line += ColorName(TColor(value));
+    return line;
   };
   switch (call.kind) {
-    case Call::PenColor: return std::string("Pen.Color ") + ColorName(TColor(call.a));
-    case Call::PenWidth: return "Pen.Width" + numbers(1);
-    case Call::BrushColor: return std::string("Brush.Color ") + ColorName(TColor(call.a));
+    case Call::PenColor: return color("Pen.Color ", call.a);
+    case Call::PenWidth: return text("Pen.Width", 1);
+    case Call::BrushColor: return color("Brush.Color ", call.a);
     case Call::BrushStyle: return call.a == bsClear ? "Brush.Style bsClear" : "Brush.Style bsSolid";
-    case Call::MoveTo: return "MoveTo" + numbers(2);
-    case Call::LineTo: return "LineTo" + numbers(2);
-    case Call::Ellipse: return "Ellipse" + numbers(4);
-    case Call::FillRect: return "FillRect" + numbers(4);
+    case Call::MoveTo: return text("MoveTo", 2);
+    case Call::LineTo: return text("LineTo", 2);
+    case Call::Ellipse: return text("Ellipse", 4);
+    case Call::FillRect: return text("FillRect", 4);
   }
   return {};
 }
@@ -110,17 +120,46 @@ void Canvas::Tell(const DrawCall& call) {
   call_damage_ = {};
 }
 
-void Canvas::Apply(const DrawCall& call) {
+void CanvasState::Follow(const DrawCall& call) {
   switch (call.kind) {
-    case Call::PenColor: return SetPenColor(TColor(call.a));
-    case Call::PenWidth: return SetPenWidth(call.a);
-    case Call::BrushColor: return SetBrushColor(TColor(call.a));
-    case Call::BrushStyle: return SetBrushStyle(TBrushStyle(call.a));
-    case Call::MoveTo: return MoveTo(call.a, call.b);
-    case Call::LineTo: return LineTo(call.a, call.b);
-    case Call::Ellipse: return Ellipse(call.a, call.b, call.c, call.d);
-    case Call::FillRect: return FillRect(call.a, call.b, call.c, call.d);
+    case Call::PenColor: pen_color = TColor(call.a); break;
+    case Call::PenWidth: pen_width = call.a; break;
+    case Call::BrushColor:
+      brush_color = TColor(call.a);
+      brush_style = bsSolid;  // a clear brush becomes solid
+      break;
+    case Call::BrushStyle:
+      brush_style = TBrushStyle(call.a);
+      if (brush_style == bsClear) brush_color = clWhite;
+      break;
+    case Call::MoveTo:
+    case Call::LineTo:
+      x = call.a;
+      y = call.b;
+      break;
+    case Call::Ellipse:
+    case Call::FillRect: break;
   }
+}
+
+void Canvas::Apply(const DrawCall& call) {
+  // Painted with the state before the call, which then follows it.
+  switch (call.kind) {
+    case Call::LineTo:
+      if (state_.pen_width <= 1) {
+        ThinLine(state_.x, state_.y, call.a, call.b);
+      } else {
+        WideLine(state_.x, state_.y, call.a, call.b);
+      }
+      break;
+    case Call::Ellipse: PaintEllipse(call.a, call.b, call.c, call.d); break;
+    case Call::FillRect: PaintRect(call.a, call.b, call.c, call.d); break;
+    default: break;
+  }
+  const int pen_width = state_.pen_width;
+  state_.Follow(call);
+  if (state_.pen_width != pen_width) MakeStamp();
+  Tell(call);
 }
 
 void Canvas::Load(const std::vector<std::uint32_t>& bits, const CanvasState& state) {
@@ -135,15 +174,24 @@ void Canvas::Load(const std::vector<std::uint32_t>& bits, const CanvasState& sta
   call_damage_ = {};
 }
 
-void Canvas::SetPenColor(TColor color) {
-  state_.pen_color = color;
-  Tell({Call::PenColor, color});
+void Canvas::SetPenColor(TColor color) { Apply({Call::PenColor, color}); }
+
+void Canvas::SetPenWidth(int width) { Apply({Call::PenWidth, width}); }
+
+void Canvas::SetBrushColor(TColor color) { Apply({Call::BrushColor, color}); }
+
+void Canvas::SetBrushStyle(TBrushStyle style) { Apply({Call::BrushStyle, style}); }
+
+void Canvas::MoveTo(std::int32_t x, std::int32_t y) { Apply({Call::MoveTo, x, y}); }
+
+void Canvas::LineTo(std::int32_t x, std::int32_t y) { Apply({Call::LineTo, x, y}); }
+
+void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  Apply({Call::Ellipse, x1, y1, x2, y2});
 }
 
-void Canvas::SetPenWidth(int width) {
-  state_.pen_width = width;
-  MakeStamp();
-  Tell({Call::PenWidth, width});
+void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  Apply({Call::FillRect, left, top, right, bottom});
 }
 
 void Canvas::MakeStamp() {
@@ -163,34 +211,6 @@ void Canvas::MakeStamp() {
   }
 }
 
-void Canvas::SetBrushColor(TColor color) {
-  state_.brush_color = color;
-  state_.brush_style = bsSolid;
-  Tell({Call::BrushColor, color});
-}
-
-void Canvas::SetBrushStyle(TBrushStyle style) {
-  state_.brush_style = style;
-  if (style == bsClear) state_.brush_color = clWhite;
-  Tell({Call::BrushStyle, style});
-}
-
-void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
-  state_.x = x;
-  state_.y = y;
-  Tell({Call::MoveTo, x, y});
-}
-
-void Canvas::LineTo(std::int32_t x, std::int32_t y) {
-  if (state_.pen_width <= 1) {
-    ThinLine(state_.x, state_.y, x, y);
-  } else {
-    WideLine(state_.x, state_.y, x, y);
-  }
-  state_.x = x;
-  state_.y = y;
-  Tell({Call::LineTo, x, y});
-}
 
 void Canvas::ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const std::uint32_t rgb = Rgb(state_.pen_color);
@@ -205,11 +225,6 @@ void Canvas::WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
 
 void Canvas::Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
   for (const auto& [dx, dy] : stamp_) Paint(x + dx, y + dy, rgb);
-}
-
-void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  PaintEllipse(x1, y1, x2, y2);
-  Tell({Call::Ellipse, x1, y1, x2, y2});
 }
 
 void Canvas::PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -242,12 +257,10 @@ void Canvas::PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
   }
 }
 
-void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  if (state_.brush_style == bsSolid) {
-    const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
-    for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, Rgb(state_.brush_color));
-  }
-  Tell({Call::FillRect, left, top, right, bottom});
+void Canvas::PaintRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  if (state_.brush_style != bsSolid) return;
+  const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
+  for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, Rgb(state_.brush_color));
 }
 
 void Canvas::Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb) {

@@ -42,6 +42,10 @@ struct CanvasState {
   TBrushStyle brush_style = bsSolid;
   std::int32_t x = 0, y = 0;  // the current position
   bool operator==(const CanvasState&) const = default;
+
+  // What a call leaves of the pen, the brush and the position: the one
+  // definition, for the raster and for everything that draws its calls again.
+  void Follow(const DrawCall& call);
 };
 
 // Hears every canvas call once it is done, with the pixels it changed.
@@ -72,7 +76,7 @@ class Canvas {
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
-  // Makes the call that `call` describes.
+  // Makes the call that `call` describes; the operations above all come here.
   void Apply(const DrawCall& call);
   // Starts over from these pixels (white where none are given) and this
   // state, as a picture kept earlier; listeners hear nothing of it.
@@ -94,6 +98,7 @@ class Canvas {
   void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);
   void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
   void PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void PaintRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   void ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void Stamp(std::int64_t x, std::int64_t y, std::uint32_t rgb);

@@ -7,7 +7,12 @@
 
 namespace roulettes {
 
-enum class Answer { Yes, No, Neither };
+class Canvas;
+class PictureRecord;
+
+// Neither: the dialog was closed by its frame or Escape. Later: the host's
+// dialog cannot hold the handler; its answer comes to TForm1::CloseAnswered.
+enum class Answer { Yes, No, Neither, Later };
 
 class FormHost {
  public:
@@ -17,13 +22,20 @@ class FormHost {
   virtual void SetFieldText(const std::string& field, const std::string& text) = 0;
   virtual void SetFocus(const std::string& control) = 0;
   virtual void SetImageVisible(bool visible) = 0;
+  // The surface of Image1, just made white at its first use, and the record
+  // of its picture, both kept by the form for the program's life: from now
+  // on the host shows them, and may listen to the surface's calls.
+  virtual void SurfaceMade(Canvas& surface, const PictureRecord& record) = 0;
+  // Puts the surface's changes on the screen at once.
   virtual void RepaintImage() = 0;
   virtual void SetButtonEnabled(const std::string& button, bool enabled) = 0;
-  // Asks the window to close; a yes to the close question ends the program.
-  virtual void Close() = 0;
+  // The close question was answered yes: the window closes and the program
+  // ends.
+  virtual void EndProgram() = 0;
 
   // The dialogs, each modal; the caption of the first and last is the
-  // application's title.
+  // application's title. Nothing follows the message and the error box in
+  // a handler, so a host may show them without waiting.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;

@@ -1,6 +1,6 @@
 #include "Numeric.h"
 
-#include <cmath>
+#include "FixedPointTrig.h"
 
 namespace roulettes {
 
@@ -18,31 +18,29 @@ const char* MessageOf(ArithmeticFailure::Kind kind) {
   return "";
 }
 
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-
 }  // namespace
 
 ArithmeticFailure::ArithmeticFailure(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 Extended Divide(Extended x, Extended y) {
-  if (std::isnan(x) || std::isnan(y)) throw ArithmeticFailure(ArithmeticFailure::Kind::InvalidOperation);
+  if (IsNan(x) || IsNan(y)) throw ArithmeticFailure(ArithmeticFailure::Kind::InvalidOperation);
   if (y == 0) {
     throw ArithmeticFailure(x == 0 ? ArithmeticFailure::Kind::InvalidOperation
                                    : ArithmeticFailure::Kind::DivisionByZero);
   }
   const Extended q = x / y;
-  if (std::isinf(q) && std::isfinite(x)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
+  if (IsInf(q) && IsFinite(x)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
   return q;
 }
 
-Extended Sin(Extended x) { return std::fabs(x) >= kTwoTo63 ? 0.0L : sinl(x); }
+Extended Sin(Extended x) { return ExtendedFromBits(SinBits(BitsOf(x))); }
 
-Extended Cos(Extended x) { return std::fabs(x) >= kTwoTo63 ? 0.0L : cosl(x); }
+Extended Cos(Extended x) { return ExtendedFromBits(CosBits(BitsOf(x))); }
 
 std::int32_t Trunc(Extended v) {
   // [-2^63, 2^63) is exactly the range a 64-bit conversion may take.
   if (!(v >= -kTwoTo63 && v < kTwoTo63)) throw ArithmeticFailure(ArithmeticFailure::Kind::InvalidOperation);
-  const auto whole = static_cast<std::int64_t>(v);
+  const std::int64_t whole = TruncToInt64(v);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole));
 }
 

@@ -6,13 +6,55 @@
 // Program state is stored in `double`; everything between two stores is an
 // `Extended`, so a formula keeps its 64-bit significand until it is stored.
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "SoftExtended.h"
+
 namespace roulettes {
 
+// The x87 80-bit format: the unit itself where `long double` is that format
+// (x86 Linux), else, or when ROULETTES_SOFT_EXTENDED is defined, its
+// software copy. Both give the same bits; the helpers below are the only
+// names code uses for what <cmath> would otherwise do.
+#ifdef ROULETTES_SOFT_EXTENDED
+using Extended = SoftExtended;
+constexpr Extended ExtendedFromBits(ExtendedBits bits) { return SoftExtended::FromBits(bits); }
+inline ExtendedBits BitsOf(Extended x) { return x.Bits(); }
+#else
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
+              "long double is not the x87 format here: configure with -DROULETTES_SOFT_EXTENDED=ON");
 using Extended = long double;
+struct X87Layout {
+  std::uint64_t significand;
+  std::uint16_t sign_exponent;
+  std::uint16_t padding[3];
+};
+constexpr Extended ExtendedFromBits(ExtendedBits bits) {
+  return BitCast<long double>(X87Layout{bits.significand, bits.sign_exponent, {}});
+}
+inline ExtendedBits BitsOf(Extended x) {
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, &x, sizeof bits.significand);
+  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof bits.sign_exponent);
+  return bits;
+}
+inline bool IsNan(Extended x) { return std::isnan(x); }
+inline bool IsInf(Extended x) { return std::isinf(x); }
+inline bool IsFinite(Extended x) { return std::isfinite(x); }
+inline Extended Fabs(Extended x) { return std::fabs(x); }
+inline Extended Sqrt(Extended x) { return std::sqrt(x); }
+inline std::int64_t TruncToInt64(Extended x) { return static_cast<std::int64_t>(x); }
+#endif
+
+// 3.141592654 rounded once to 64 bits, and 2^63: made from their bits, as a
+// literal would be rounded first to whatever `long double` is.
+inline constexpr Extended kTenDigitPi = ExtendedFromBits({0x4000, 0xC90FDAA2922A7E48});
+inline constexpr Extended kTwoTo63 = ExtendedFromBits({0x403E, 0x8000000000000000});
 
 // A failed arithmetic operation. It unwinds the running handler; the shell
 // catches it and shows the error box with `Message()` and a full stop.
@@ -32,10 +74,11 @@ Extended Divide(Extended x, Extended y);
 
 // (x * 3.141592654) / 180: the product first, then the quotient. The
 // constant is not pi; the pictures depend on it being exactly this.
-inline Extended DegToRad(Extended x) { return (x * 3.141592654L) / 180; }
+inline Extended DegToRad(Extended x) { return (x * kTenDigitPi) / 180; }
 
-// Sine and cosine of an extended argument; an argument of magnitude 2^63 or
-// more gives 0, as the x87 unit does when it cannot reduce it.
+// Sine and cosine of an extended argument, the same bits on every platform
+// (FixedPointTrig.h); an argument of magnitude 2^63 or more gives 0, as the
+// x87 unit does when it cannot reduce it.
 Extended Sin(Extended x);
 Extended Cos(Extended x);
 

@@ -27,9 +27,9 @@ std::optional<Started> Start(const ProgramMaker& make, const std::vector<std::st
   Started started{make(), nullptr};
   if (!started.program) return std::nullopt;
   started.quiet = std::make_unique<QuietForm>(*started.program);
-  if (listener) started.quiet->Form().AddCanvasListener(listener);
+  if (listener) started.quiet->Listen(*listener);
   started.quiet->Start(inputs);
-  if (started.quiet->Boxes() > 0 || !started.quiet->Form().HasCanvas()) return std::nullopt;
+  if (started.quiet->Boxes() > 0 || !started.quiet->Surface()) return std::nullopt;
   return started;
 }
 
@@ -126,7 +126,7 @@ std::optional<AnimationLength> FindLength(const ProgramMaker& make, const std::v
   auto started = Start(make, inputs);
   if (!started) return std::nullopt;
   QuietForm& quiet = *started->quiet;
-  Canvas& canvas = quiet.Form().GetCanvas();
+  Canvas& canvas = *quiet.Surface();
   canvas.TakeDamage();
   std::vector<std::uint32_t> seen(canvas.Bits(), canvas.Bits() + std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
   const long long step = ShortestInterval(quiet.Form().Layout()), round = Round(quiet.Form().Layout());
@@ -164,7 +164,7 @@ Animation MakeAnimation(const ProgramMaker& make, const std::vector<std::string>
   auto started = Start(make, inputs, exact ? nullptr : &device);
   if (!started) return {};
   QuietForm& quiet = *started->quiet;
-  Canvas& canvas = quiet.Form().GetCanvas();
+  Canvas& canvas = *quiet.Surface();
   CallReach reach(canvas);
   canvas.AddListener(&reach);
   if (!exact) device.Rebuild(canvas, *quiet.Form().Record(), ratio);

@@ -43,43 +43,26 @@ CallPainter::CallPainter(QPainter& painter, QSize surface, const CanvasState& st
 }
 
 bool CallPainter::Paint(const DrawCall& call) {
+  // Painted with the state before the call, which then follows it as the
+  // raster's does.
+  bool painted = true;
   switch (call.kind) {
-    case Call::PenColor:
-      state_.pen_color = TColor(call.a);
-      return true;
-    case Call::PenWidth:
-      state_.pen_width = call.a;
-      return true;
-    case Call::BrushColor:
-      state_.brush_color = TColor(call.a);
-      state_.brush_style = bsSolid;
-      return true;
-    case Call::BrushStyle:
-      state_.brush_style = TBrushStyle(call.a);
-      if (call.a == bsClear) state_.brush_color = clWhite;
-      return true;
-    case Call::MoveTo:
-      state_.x = call.a;
-      state_.y = call.b;
-      return true;
-    case Call::LineTo:
-      Line(call.a, call.b);
-      return true;
-    case Call::Ellipse:
-      return Ellipse(call.a, call.b, call.c, call.d);
-    case Call::FillRect:
-      if (state_.brush_style == bsSolid) {
-        // Cut to the surface first: the corners may be anywhere in 32 bits.
-        auto cut = [](std::int32_t v, int size) { return std::clamp(v, -1, size + 1); };
-        const int left = cut(call.a, surface_.width()), right = cut(call.c, surface_.width());
-        const int top = cut(call.b, surface_.height()), bottom = cut(call.d, surface_.height());
-        if (right > left && bottom > top) {
-          painter_.fillRect(QRect(left, top, right - left, bottom - top), ColorOf(state_.brush_color));
-        }
-      }
-      return true;
+    case Call::LineTo: Line(call.a, call.b); break;
+    case Call::Ellipse: painted = Ellipse(call.a, call.b, call.c, call.d); break;
+    case Call::FillRect: Fill(call.a, call.b, call.c, call.d); break;
+    default: break;
   }
-  return true;
+  state_.Follow(call);
+  return painted;
+}
+
+void CallPainter::Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  if (state_.brush_style != bsSolid) return;
+  // Cut to the surface first: the corners may be anywhere in 32 bits.
+  auto cut = [](std::int32_t v, int size) { return std::clamp(v, -1, size + 1); };
+  const int l = cut(left, surface_.width()), r = cut(right, surface_.width());
+  const int t = cut(top, surface_.height()), b = cut(bottom, surface_.height());
+  if (r > l && b > t) painter_.fillRect(QRect(l, t, r - l, b - t), ColorOf(state_.brush_color));
 }
 
 void CallPainter::Line(std::int32_t x, std::int32_t y) {
@@ -88,8 +71,6 @@ void CallPainter::Line(std::int32_t x, std::int32_t y) {
   // centred on the pixels' corner, as the raster places it.
   const double offset = width % 2 == 1 ? 0.5 : 0.0;
   QPointF from(state_.x + offset, state_.y + offset), to(x + offset, y + offset);
-  state_.x = x;
-  state_.y = y;
   const QColor color = ColorOf(state_.pen_color);
   if (from == to) {
     if (width == 1) return;

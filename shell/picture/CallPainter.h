@@ -24,6 +24,7 @@ class CallPainter {
 
  private:
   void Line(std::int32_t x, std::int32_t y);
+  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   bool Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
   QPainter& painter_;

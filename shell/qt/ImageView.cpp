@@ -10,7 +10,19 @@ namespace roulettes {
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   flush_.setSingleShot(true);
   flush_.setTimerType(Qt::PreciseTimer);
-  connect(&flush_, &QTimer::timeout, this, [this] { Refresh(*canvas_, *record_, When::NextRepaint); });
+  connect(&flush_, &QTimer::timeout, this, [this] { Refresh(When::NextRepaint); });
+}
+
+void ImageView::Show(Canvas& surface, const PictureRecord& record) {
+  canvas_ = &surface;
+  record_ = &record;
+  image_ = RasterImage(surface, false);
+  surface.AddListener(&device_);
+  // From now on the image covers the control, so nothing need be painted
+  // beneath it; the whole of it, white where nothing is drawn yet, replaces
+  // the window's background.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  update();
 }
 
 void ImageView::SetZoom(qreal zoom) {
@@ -18,22 +30,13 @@ void ImageView::SetZoom(qreal zoom) {
   update();
 }
 
-void ImageView::Refresh(Canvas& canvas, const PictureRecord& record, When when) {
-  if (image_.isNull()) {
-    canvas_ = &canvas;
-    record_ = &record;
-    image_ = RasterImage(canvas, false);
-    // From now on the image covers the control, so nothing need be painted
-    // beneath it; the whole of it, white where nothing is drawn yet, replaces
-    // the window's background.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    update();
-  }
+void ImageView::Refresh(When when) {
+  if (!canvas_) return;
   if (when == When::AtFrameRate && since_update_.isValid() && since_update_.elapsed() < kFrameMs) {
     if (!flush_.isActive()) flush_.start(int(kFrameMs - since_update_.elapsed()));
     return;
   }
-  const Rect damage = canvas.TakeDamage();
+  const Rect damage = canvas_->TakeDamage();
   if (damage.Empty()) return;
   // In the widget's coordinates; the drawing at the screen's resolution may
   // reach a pixel further.

@@ -22,8 +22,12 @@ class ImageView : public QWidget {
  public:
   explicit ImageView(QWidget* parent);
 
-  // Hears every canvas call, to draw it at the screen's resolution.
-  CanvasListener& Device() { return device_; }
+  // From the surface's first use on: shows it, and hears its every call to
+  // draw it at the screen's resolution.
+  void Show(Canvas& surface, const PictureRecord& record);
+  bool HasSurface() const { return canvas_ != nullptr; }
+  const Canvas& Surface() const { return *canvas_; }
+  const PictureRecord& Record() const { return *record_; }
 
   // The window's zoom, 1 at 100 %; the widget's size is the window's to set.
   void SetZoom(qreal zoom);
@@ -33,7 +37,7 @@ class ImageView : public QWidget {
   // the window's next repaint, or at most about 50 times a second. An update
   // held back by that rate is flushed one frame later, so nothing painted
   // waits for the next tick to be seen.
-  void Refresh(Canvas& canvas, const PictureRecord& record, When when);
+  void Refresh(When when);
 
   // Pixels of the screen per pixel of the surface: the zoom times the
   // screen's own scale.

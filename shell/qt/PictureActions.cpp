@@ -11,6 +11,7 @@
 
 #include "PictureFiles.h"
 #include "PrintPage.h"
+#include "Suite.h"
 
 namespace roulettes {
 
@@ -28,7 +29,7 @@ PictureActions::Format FormatOf(const QString& filter) {
 
 }  // namespace
 
-PictureActions::PictureActions(QWidget& window, ImageView& view, TForm1& form,
+PictureActions::PictureActions(QWidget& window, ImageView& view, const TForm1& form,
                                std::function<void(const QString&)> tell, ProgramMaker fresh)
     : QObject(&window),
       window_(window),
@@ -49,7 +50,7 @@ PictureActions::PictureActions(QWidget& window, ImageView& view, TForm1& form,
   });
 }
 
-bool PictureActions::Available() const { return form_.HasCanvas() && view_.isVisible(); }
+bool PictureActions::Available() const { return view_.HasSurface() && view_.isVisible(); }
 
 void PictureActions::ShowMenu(const QPoint& at) {
   if (!Available()) return;
@@ -85,7 +86,7 @@ void PictureActions::Prepare(QFileDialog& dialog) const {
     dialog.setDefaultSuffix(FormatOf(filter) == Format::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
   dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-  dialog.selectFile(QGuiApplication::applicationName() + QStringLiteral(".png"));
+  dialog.selectFile(ProgramName() + QStringLiteral(".png"));
 }
 
 void PictureActions::SaveAs() {
@@ -96,7 +97,7 @@ void PictureActions::SaveAs() {
 }
 
 QSize PictureActions::SurfaceSize() const {
-  const Canvas& canvas = form_.GetCanvas();
+  const Canvas& canvas = view_.Surface();
   return {canvas.ClientWidth(), canvas.ClientHeight()};
 }
 
@@ -111,7 +112,7 @@ void PictureActions::SaveAnimationAs() {
   dialog.setNameFilters({QStringLiteral("Animace GIF (*.gif)")});
   dialog.setDefaultSuffix(QStringLiteral("gif"));
   dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-  dialog.selectFile(QGuiApplication::applicationName() + QStringLiteral(".gif"));
+  dialog.selectFile(ProgramName() + QStringLiteral(".gif"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !form_.FigureInputs()) return;
   animation_->Start(dialog.selectedFiles().front(), *form_.FigureInputs(), view_.Scale());
 }
@@ -132,14 +133,14 @@ bool PictureActions::Print(QPrinter& printer) {
   const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     const QString path = printer.outputFileName();
-    const QString why = SaveFile(path, MakePdf(*form_.Record(), surface, line, printer.pageLayout()).pdf);
+    const QString why = SaveFile(path, MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
     if (!why.isEmpty()) tell_("Stránku se nepodařilo uložit do souboru " + path + ".");
     return why.isEmpty();
   }
   QPainter painter;
   bool printed = painter.begin(&printer);
   if (printed) {
-    PaintPage(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), *form_.Record(),
+    PaintPage(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), view_.Record(),
               surface, line);
     printed = painter.end();
   }
@@ -152,12 +153,12 @@ bool PictureActions::Save(const QString& path) {
 }
 
 bool PictureActions::Save(const QString& path, Format format) {
-  const Canvas& canvas = form_.GetCanvas();
+  const Canvas& canvas = view_.Surface();
   QByteArray bytes;
   switch (format) {
     case Format::Png: bytes = PngBytes(RasterImage(canvas, false)); break;
     case Format::ShownPng: bytes = PngBytes(view_.Shown()); break;
-    case Format::Svg: bytes = SvgBytes(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
+    case Format::Svg: bytes = SvgBytes(view_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
   }
   const QString why = SaveFile(path, bytes);
   if (!why.isEmpty()) tell_("Obrázek se nepodařilo uložit do souboru " + path + ".");

@@ -17,8 +17,8 @@
 #include <functional>
 
 #include "AnimationSave.h"
+#include "Form.h"
 #include "ImageView.h"
-#include "Unit1.h"
 
 class QFileDialog;
 class QPrinter;
@@ -29,9 +29,10 @@ class PictureActions : public QObject {
  public:
   enum class Format { Png, ShownPng, Svg };
 
-  // `tell` shows a message the way the window shows its own; `fresh` makes
-  // the program again for the animation, which is not offered without it.
-  PictureActions(QWidget& window, ImageView& view, TForm1& form, std::function<void(const QString&)> tell,
+  // `tell` shows a message the way the window shows its own; `form` names
+  // the figure on show (its caption and inputs); `fresh` makes the program
+  // again for the animation, which is not offered without it.
+  PictureActions(QWidget& window, ImageView& view, const TForm1& form, std::function<void(const QString&)> tell,
                  ProgramMaker fresh = {});
 
   // While there is a picture on show.
@@ -65,7 +66,7 @@ class PictureActions : public QObject {
 
   QWidget& window_;
   ImageView& view_;
-  TForm1& form_;
+  const TForm1& form_;
   std::function<void(const QString&)> tell_;
   AnimationSave* animation_;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Suite.h"
 #include "Window.h"
 #include "Zoom.h"
 
@@ -79,6 +80,7 @@ void ShowAtStoredZoom(Window& window, int copy) {
 
 int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& fresh) {
   QApplication app(argc, argv);
+  JoinSuite(app);
   const QString title = QString::fromStdString(ApplicationTitle(argv[0]));
   Window window(program, title, fresh);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

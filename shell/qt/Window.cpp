@@ -58,7 +58,6 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   MakeControls();
   ChainTabs();
   SetZoom(100);
-  form_.AddCanvasListener(&image_->Device());
   picture_ = new PictureActions(
       *this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); }, std::move(fresh));
   AddZoomKeys();
@@ -189,7 +188,7 @@ QWidget* Window::Control(const std::string& name) const {
 template <typename Handler>
 void Window::Handle(Handler handler, ImageView::When when) {
   handler();
-  if (form_.HasCanvas()) image_->Refresh(form_.GetCanvas(), *form_.Record(), when);
+  image_->Refresh(when);
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -219,19 +218,22 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-  if (session_ending_ || form_.FormCloseQuery()) {
-    event->accept();
-  } else {
-    event->ignore();
+  // The close box and Alt+F4 go to the form as "Konec" does; its yes comes
+  // back as EndProgram while this event is still open.
+  if (!ending_) {
+    in_close_event_ = true;
+    form_.Close();
+    in_close_event_ = false;
   }
+  event->setAccepted(ending_);
 }
 
 void Window::CommitData(QSessionManager& manager) {
-  if (session_ending_) return;
+  if (ending_) return;
   const bool yes = manager.allowsInteraction() && form_.FormCloseQuery();
   if (yes) {
     manager.release();
-    session_ending_ = true;
+    ending_ = true;
   } else {
     manager.cancel();
   }
@@ -249,11 +251,16 @@ void Window::SetFocus(const std::string& control) { widgets_.at(control)->setFoc
 
 void Window::SetImageVisible(bool visible) { image_->setVisible(visible); }
 
-void Window::RepaintImage() { image_->Refresh(form_.GetCanvas(), *form_.Record(), ImageView::When::Now); }
+void Window::SurfaceMade(Canvas& surface, const PictureRecord& record) { image_->Show(surface, record); }
+
+void Window::RepaintImage() { image_->Refresh(ImageView::When::Now); }
 
 void Window::SetButtonEnabled(const std::string& button, bool enabled) { widgets_.at(button)->setEnabled(enabled); }
 
-void Window::Close() { close(); }
+void Window::EndProgram() {
+  ending_ = true;
+  if (!in_close_event_) close();
+}
 
 void Window::RunModal(QMessageBox& box) {
   const QPointer<QWidget> had_focus = focusWidget();

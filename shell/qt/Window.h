@@ -15,7 +15,7 @@
 #include "FormHost.h"
 #include "ImageView.h"
 #include "PictureActions.h"
-#include "Unit1.h"
+#include "Form.h"
 
 class QSessionManager;
 
@@ -47,9 +47,10 @@ class Window : public QWidget, public FormHost {
   void SetFieldText(const std::string& field, const std::string& text) override;
   void SetFocus(const std::string& control) override;
   void SetImageVisible(bool visible) override;
+  void SurfaceMade(Canvas& surface, const PictureRecord& record) override;
   void RepaintImage() override;
   void SetButtonEnabled(const std::string& button, bool enabled) override;
-  void Close() override;
+  void EndProgram() override;
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -88,7 +89,8 @@ class Window : public QWidget, public FormHost {
   PictureActions* picture_ = nullptr;
   int zoom_ = 100;
   bool activated_ = false;
-  bool session_ending_ = false;
+  bool ending_ = false;          // the close question was answered yes
+  bool in_close_event_ = false;  // the form is asked from within closeEvent
 };
 
 }  // namespace roulettes

@@ -15,7 +15,10 @@ QuietResult RunQuietly(CurveProgram& program, const std::vector<std::string>& in
   QuietForm quiet(program);
   quiet.Start(inputs);
   quiet.Run(ticks);
-  return {quiet.Form().GetCanvas(), program.State(), quiet.Boxes()};
+  // Where the run never used the surface, it is as its first use would make it.
+  const Control* image = program.Layout().Find(kImage);
+  const Canvas* surface = quiet.Form().Surface();
+  return {surface ? *surface : Canvas(image->width, image->height), program.State(), quiet.Boxes()};
 }
 
 }  // namespace roulettes

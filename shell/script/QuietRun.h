@@ -13,7 +13,7 @@
 #include "CurveProgram.h"
 #include "FormHost.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 
@@ -23,14 +23,20 @@ class QuietHost : public FormHost {
   void SetFieldText(const std::string& field, const std::string& text) override { fields_[field] = text; }
   void SetFocus(const std::string&) override {}
   void SetImageVisible(bool) override {}
+  void SurfaceMade(Canvas& made, const PictureRecord&) override {
+    surface = &made;
+    for (CanvasListener* listener : listeners) made.AddListener(listener);
+  }
   void RepaintImage() override {}
   void SetButtonEnabled(const std::string&, bool) override {}
-  void Close() override {}
+  void EndProgram() override {}
   void ShowMessage(const std::string&) override { ++boxes; }
   Answer Confirm(const std::string&) override { return Answer::No; }
   void ShowError(const std::string&) override { ++boxes; }
 
   int boxes = 0;  // messages and error boxes the run would have shown
+  std::vector<CanvasListener*> listeners;  // to hear the surface's calls
+  Canvas* surface = nullptr;               // as handed over, null until made
 
  private:
   std::map<std::string, std::string> fields_;
@@ -44,6 +50,11 @@ class QuietForm {
 
   TForm1& Form() { return form_; }
   int Boxes() const { return host_.boxes; }
+  // The surface as the host was handed it, for a reader that takes its
+  // damage or listens on; null until the form made it.
+  Canvas* Surface() { return host_.surface; }
+  // Hears every call on the surface, from its first; before Start.
+  void Listen(CanvasListener& listener) { host_.listeners.push_back(&listener); }
   // Activation, the inputs typed into Edit1, Edit2, ..., and Button1.
   void Start(const std::vector<std::string>& inputs);
   // Runs the timers for `ticks` intervals of the fastest one.

@@ -12,7 +12,7 @@
 #include "ScriptHost.h"
 #include "ScriptReader.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 
@@ -33,8 +33,6 @@ class Session {
  public:
   Session(CurveProgram& program, const std::string& title, std::ostream& log, ProgramMaker fresh)
       : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()), fresh_(std::move(fresh)) {
-    host_.SetCloseQuery([this] { return form_.FormCloseQuery(); });
-    form_.AddCanvasListener(&host_);
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -61,7 +59,7 @@ class Session {
         host_.SetAnswer(command.answer);
         break;
       case CommandKind::Close:
-        host_.Close();
+        form_.Close();
         break;
       case CommandKind::State:
         for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
@@ -83,7 +81,7 @@ class Session {
         WriteFile(command.text, PdfBytes());
         break;
       case CommandKind::Record:
-        log_ << "record " << (form_.HasCanvas() ? form_.Record()->Size() : 0) << "\n";
+        log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
         break;
       case CommandKind::Pixel: {
         const QImage image = SurfaceImage();
@@ -105,8 +103,8 @@ class Session {
   }
 
   const Canvas& Surface() {
-    if (!form_.HasCanvas()) throw ScriptError("the surface does not exist yet");
-    return form_.GetCanvas();
+    if (!host_.Surface()) throw ScriptError("the surface does not exist yet");
+    return *host_.Surface();
   }
 
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
@@ -117,7 +115,7 @@ class Session {
 
   QByteArray SvgBytes() {
     const Canvas& canvas = Surface();
-    return roulettes::SvgBytes(*form_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
+    return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
   // From the last "OK" or "Start", with its inputs, in a fresh program:
@@ -145,7 +143,7 @@ class Session {
     const auto& inputs = form_.FigureInputs();
     const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
     const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
-    return MakePdf(*form_.Record(), size, line, SheetFor(size)).pdf;
+    return MakePdf(*host_.Record(), size, line, SheetFor(size)).pdf;
   }
 
   static void WriteFile(const std::string& file, const QByteArray& bytes) {

@@ -22,15 +22,19 @@ void ScriptHost::SetFocus(const std::string& control) { log_ << "Focus " << cont
 
 void ScriptHost::SetImageVisible(bool visible) { log_ << "Image1.Visible " << (visible ? "true" : "false") << "\n"; }
 
+void ScriptHost::SurfaceMade(Canvas& surface, const PictureRecord& record) {
+  surface_ = &surface;
+  record_ = &record;
+  surface.AddListener(this);
+}
+
 void ScriptHost::RepaintImage() { log_ << "Repaint Image1\n"; }
 
 void ScriptHost::SetButtonEnabled(const std::string& button, bool enabled) {
   log_ << button << ".Enabled " << (enabled ? "true" : "false") << "\n";
 }
 
-void ScriptHost::Close() {
-  if (close_query_ && close_query_()) ended_ = true;
-}
+void ScriptHost::EndProgram() { ended_ = true; }
 
 void ScriptHost::ShowMessage(const std::string& text) {
   log_ << "Message " << Quoted(title_) << " " << Quoted(text) << "\n";

@@ -4,13 +4,13 @@
 // one line each. A long drawing runs whole inside its handler, so the log
 // reads as if the program had no slices.
 
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 
 #include "Canvas.h"
 #include "FormHost.h"
+#include "PictureRecord.h"
 
 namespace roulettes {
 
@@ -23,15 +23,18 @@ class ScriptHost : public FormHost, public CanvasListener {
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
   // Set by a yes to the close question.
   bool Ended() const { return ended_; }
-  void SetCloseQuery(std::function<bool()> query) { close_query_ = std::move(query); }
+  // The surface and its record, null until the form made them.
+  const Canvas* Surface() const { return surface_; }
+  const PictureRecord* Record() const { return record_; }
 
   std::string FieldText(const std::string& field) override;
   void SetFieldText(const std::string& field, const std::string& text) override;
   void SetFocus(const std::string& control) override;
   void SetImageVisible(bool visible) override;
+  void SurfaceMade(Canvas& surface, const PictureRecord& record) override;
   void RepaintImage() override;
   void SetButtonEnabled(const std::string& button, bool enabled) override;
-  void Close() override;
+  void EndProgram() override;
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -42,7 +45,8 @@ class ScriptHost : public FormHost, public CanvasListener {
   std::string title_;
   std::map<std::string, std::string> fields_;
   Answer answer_ = Answer::No;
-  std::function<bool()> close_query_;
+  const Canvas* surface_ = nullptr;
+  const PictureRecord* record_ = nullptr;
   bool ended_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Layout.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace roulettes {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
+#include "Programs.h"
 #include "ScriptReader.h"
 
 namespace roulettes {
@@ -43,7 +43,11 @@ std::string Plainly(const Command& command) {
     case CommandKind::State: return "state";
     case CommandKind::Png: return "png " + command.text;
     case CommandKind::Svg: return "svg " + command.text;
-    case CommandKind::Gif: return "gif " + command.text + (command.count < 0 ? "" : " " + std::to_string(command.count));
+    case CommandKind::Gif: {
+      std::string line = "gif " + command.text;
+      if (command.count >= 0) line.append(" ").append(std::to_string(command.count));
+      return line;
+    }
     case CommandKind::Pdf: return "pdf " + command.text;
     case CommandKind::Record: return "record";
     case CommandKind::Pixel: return "pixel " + std::to_string(command.x) + " " + std::to_string(command.y);

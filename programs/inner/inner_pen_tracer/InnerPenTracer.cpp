@@ -23,8 +23,7 @@ StateTable InnerPenTracer::State() const {
 void InnerPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
   const Extended r = inputs[0], a = inputs[1], d = inputs[2], r_pen = inputs[3];
   // Stored one by one, so that a failing division keeps what came before it.
-  Ratio = Divide(r, a);
-  RollRadius = Extended(Ratio) * BaseRadius;
+  RollCircle(r, a);
   PenRatio = Divide(d, r_pen);
   PenDistance = Extended(PenRatio) * RollRadius;
   // The end angle follows the ratio alone, not the size of its terms:

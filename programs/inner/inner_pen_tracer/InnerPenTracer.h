@@ -12,7 +12,7 @@ namespace roulettes {
 // The first terms turn at R/A·t, not at t. R = 0 is a division by zero.
 Point InnerTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance, const Canvas& surface);
 
-class InnerPenTracer final : public Tracer {
+class InnerPenTracer final : public CircleTracer {
  public:
   const FormLayout& Layout() const override;
   StateTable State() const override;
@@ -20,15 +20,11 @@ class InnerPenTracer final : public Tracer {
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
 
-  double BaseRadius = 0;
-  double Ratio = 0;
-  double RollRadius = 0;
   double PenRatio = 0;
   double PenDistance = 0;
 
  protected:
   Point PointAt(Extended t, const Canvas& surface) const override;
-  bool HasCurve() const override { return RollRadius != 0; }
 };
 
 }  // namespace roulettes

@@ -15,8 +15,7 @@ StateTable InnerTracer::State() const {
 
 void InnerTracer::Compute(const std::vector<std::int32_t>& inputs) {
   const Extended r = inputs[0], a = inputs[1];
-  Ratio = Divide(r, a);
-  RollRadius = Extended(Ratio) * BaseRadius;
+  RollCircle(r, a);
   MaxAngle = Ratio >= 1 ? (360 * Extended(Ratio)) * a : Divide(360, Ratio) * r;
 }
 

@@ -1,6 +1,6 @@
 #include "OuterPenTracer.h"
 
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "Figures.h"
 
 namespace roulettes {
@@ -15,8 +15,7 @@ void OuterPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
   const Extended r = inputs[0], a = inputs[1], d = inputs[2], pen_r = inputs[3];
   // Each value is stored as soon as it is known: a zero divisor further on
   // leaves the earlier ones in place.
-  Ratio = Divide(r, a);
-  RollRadius = Extended(Ratio) * BaseRadius;
+  RollCircle(r, a);
   PenRatio = Divide(d, pen_r);
   PenDistance = Extended(PenRatio) * RollRadius;
   // The end angle depends on r : a alone; the pen's distance does not change

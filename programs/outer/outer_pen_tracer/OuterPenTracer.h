@@ -8,7 +8,7 @@
 
 namespace roulettes {
 
-class OuterPenTracer final : public Tracer {
+class OuterPenTracer final : public CircleTracer {
  public:
   const FormLayout& Layout() const override;
   StateTable State() const override;
@@ -16,15 +16,11 @@ class OuterPenTracer final : public Tracer {
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
 
-  double BaseRadius = 0;
-  double Ratio = 0;
-  double RollRadius = 0;
   double PenRatio = 0;
   double PenDistance = 0;
 
  protected:
   Point PointAt(Extended t, const Canvas& surface) const override;
-  bool HasCurve() const override { return RollRadius != 0; }
 };
 
 }  // namespace roulettes

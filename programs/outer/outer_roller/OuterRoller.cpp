@@ -1,6 +1,6 @@
 #include "OuterRoller.h"
 
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 
 namespace roulettes {
 

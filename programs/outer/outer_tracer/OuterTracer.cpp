@@ -1,6 +1,6 @@
 #include "OuterTracer.h"
 
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 #include "Figures.h"
 
 namespace roulettes {
@@ -15,8 +15,7 @@ StateTable OuterTracer::State() const {
 
 void OuterTracer::Compute(const std::vector<std::int32_t>& inputs) {
   const Extended r = inputs[0], a = inputs[1];
-  Ratio = Divide(r, a);
-  RollRadius = Extended(Ratio) * BaseRadius;
+  RollCircle(r, a);
   // For positive inputs 360 r^2 / a or 360 a^2 / r: a whole number of turns
   // of the closed curve, never less than one.
   MaxAngle = Ratio >= 1 ? (360 * Extended(Ratio)) * r : Divide(360, Ratio) * a;

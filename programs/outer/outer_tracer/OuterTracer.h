@@ -6,7 +6,7 @@
 
 namespace roulettes {
 
-class OuterTracer final : public Tracer {
+class OuterTracer final : public CircleTracer {
  public:
   const FormLayout& Layout() const override;
   StateTable State() const override;
@@ -14,13 +14,8 @@ class OuterTracer final : public Tracer {
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
 
-  double BaseRadius = 0;
-  double Ratio = 0;
-  double RollRadius = 0;
-
  protected:
   Point PointAt(Extended t, const Canvas& surface) const override;
-  bool HasCurve() const override { return RollRadius != 0; }
 };
 
 }  // namespace roulettes

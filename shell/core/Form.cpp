@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "Form.h"
 
 #include <cctype>
 #include <chrono>
@@ -51,10 +51,18 @@ void TForm1::FormActivate() {
   });
 }
 
+void TForm1::Close() {
+  if (FormCloseQuery()) host_.EndProgram();
+}
+
 bool TForm1::FormCloseQuery() {
-  bool yes = false;
-  Guarded(Source::Press, [this, &yes] { yes = host_.Confirm("Opravdu chcete skončit?") == Answer::Yes; });
-  return yes;
+  Answer answer = Answer::Neither;
+  Guarded(Source::Press, [this, &answer] { answer = host_.Confirm("Opravdu chcete skončit?"); });
+  return answer == Answer::Yes;
+}
+
+void TForm1::CloseAnswered(Answer answer) {
+  if (answer == Answer::Yes) host_.EndProgram();
 }
 
 void TForm1::Button1Click() {
@@ -75,8 +83,6 @@ void TForm1::Button1Click() {
     drawing_ = program_.LongDrawing();
   });
 }
-
-void TForm1::Button2Click() { host_.Close(); }
 
 void TForm1::Button3Click() {
   Guarded(Source::Press, [this] {
@@ -161,7 +167,7 @@ Canvas& TForm1::GetCanvas() {
     canvas_ = std::make_unique<Canvas>(image->width, image->height);
     record_ = std::make_unique<PictureRecord>(*canvas_);
     canvas_->AddListener(record_.get());
-    for (CanvasListener* listener : listeners_) canvas_->AddListener(listener);
+    host_.SurfaceMade(*canvas_, *record_);
   }
   return *canvas_;
 }

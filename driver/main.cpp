@@ -7,16 +7,15 @@
 #include <sstream>
 #include <string>
 
-#include "Registry.h"
+#include "Programs.h"
 #include "Script.h"
 #include "ScriptHost.h"
-#include "Showcase.h"
 #include "TimerClock.h"
-#include "Unit1.h"
+#include "Form.h"
 
 namespace {
 
-std::string ExampleScript(const roulettes::Showcase& showcase, const roulettes::FormLayout& layout) {
+std::string ExampleScript(const roulettes::ProgramEntry& showcase, const roulettes::FormLayout& layout) {
   std::string script;
   for (std::size_t i = 0; i < showcase.inputs.size(); ++i) {
     script += "type Edit" + std::to_string(i + 1) + " " + roulettes::Quoted(showcase.inputs[i]) + "\n";
@@ -29,17 +28,17 @@ std::string ExampleScript(const roulettes::Showcase& showcase, const roulettes::
 int main(int argc, char** argv) {
   const bool example = argc == 3 && std::string(argv[1]) == "--example";
   const char* name = argc == 2 || example ? argv[argc - 1] : "";
-  auto program = roulettes::MakeProgram(name);
-  const roulettes::Showcase* showcase = roulettes::FindShowcase(name);
-  if (!program || (example && !showcase)) {
+  const roulettes::ProgramEntry* entry = roulettes::FindProgram(name);
+  if (!entry) {
     std::cerr << "usage: roulette-script [--example] PROGRAM < script\nprograms:";
-    for (const auto& entry : roulettes::Programs()) std::cerr << " " << entry.name;
+    for (const auto& known : roulettes::Programs()) std::cerr << " " << known.name;
     std::cerr << "\n";
     return 2;
   }
+  const auto program = entry->make();
   std::istringstream script;
   if (example) {
-    script.str(ExampleScript(*showcase, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
+    script.str(ExampleScript(*entry, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
   }
   return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), example ? script : std::cin, std::cout,
                               std::cerr, [name] { return roulettes::MakeProgram(name); });

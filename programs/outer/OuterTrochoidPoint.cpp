@@ -1,4 +1,4 @@
-#include "EpicycloidPoint.h"
+#include "OuterTrochoidPoint.h"
 
 namespace roulettes {
 

@@ -2,10 +2,11 @@
 // The window's behaviour without the window: the handlers bound to its
 // events, each running the common steps around the program's own share, the
 // idle rule of the timers, which buttons can be pressed, the running of a
-// long drawing in slices, and the reporting of failed arithmetic. The
-// surface is created on first use. A front end owns a TForm1, forwards every
-// event to it by the control's name and implements FormHost; TForm1 draws no
-// widget and decides nothing that a front end decides again.
+// long drawing in slices, the close question, and the reporting of failed
+// arithmetic. The surface is made at its first use and handed to the host
+// then. A front end owns a TForm1, forwards every event to it by the
+// control's name and implements FormHost; TForm1 draws no widget and decides
+// nothing that a front end decides again.
 
 #include <map>
 #include <memory>
@@ -28,9 +29,16 @@ class TForm1 : private Buttons {
   CurveProgram& Program() { return program_; }
 
   void FormActivate();
-  bool FormCloseQuery();  // the CanClose it sets
+  // Every way of closing the window ("Konec", its close box, Alt+F4): the
+  // close question, and on yes the host ends the program.
+  void Close();
+  // The close question alone, for the desktop's end of session too: the
+  // CanClose it sets. False while a host's dialog answers Later; that
+  // answer comes to CloseAnswered.
+  bool FormCloseQuery();
+  void CloseAnswered(Answer answer);
   void Button1Click();
-  void Button2Click();
+  void Button2Click() { Close(); }
   void Button3Click();
 
   // A click on the button of this name; false, and nothing done, when the
@@ -46,19 +54,15 @@ class TForm1 : private Buttons {
   bool IsDrawing() const { return drawing_ != nullptr; }
   void DrawSlice();
 
-  // The surface of Image1, white and of Image1's size when first used.
-  Canvas& GetCanvas();
-  bool HasCanvas() const { return canvas_ != nullptr; }
-  // The picture on the surface as calls; null until the surface exists.
+  // The surface of Image1 and the record of its picture, null until the
+  // first use makes them; for looking at them, as hosts are handed both.
+  const Canvas* Surface() const { return canvas_.get(); }
   const PictureRecord* Record() const { return record_.get(); }
   // The fields' texts that the figure on the surface was drawn from: those
   // of the last "OK" (or "Start") that got as far as drawing; none before
   // that and after "Nové zadání". A picture leaving the window is named by
   // them, and its animation made from them.
   const std::optional<std::vector<std::string>>& FigureInputs() const { return figure_inputs_; }
-  // Told of every canvas call from the moment the surface exists; added
-  // before the first handler runs.
-  void AddCanvasListener(CanvasListener* listener) { listeners_.push_back(listener); }
 
  private:
   enum class Source { Press, Tick, Slice };
@@ -74,12 +78,13 @@ class TForm1 : private Buttons {
   template <typename Handler>
   void Guarded(Source source, Handler handler);
   void ContinueDrawing();
+  // The surface, made white and of Image1's size at its first use.
+  Canvas& GetCanvas();
 
   CurveProgram& program_;
   FormHost& host_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<PictureRecord> record_;
-  std::vector<CanvasListener*> listeners_;
   std::map<std::string, bool> enabled_;
   std::optional<std::vector<std::string>> figure_inputs_;
   bool tick_failure_reported_ = false;

@@ -1,27 +1,30 @@
-// The showcases that the launcher, the menu and the screenshots take from
-// the registry, and each registered program's example run quietly to the
-// end, as the launcher draws its pictures.
+// Each program's example, run quietly to the end as the launcher draws its
+// pictures: its inputs fill the fields, and its picture is complete.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "QuietRun.h"
-#include "Registry.h"
-#include "Showcase.h"
+#include "Programs.h"
+#include "Programs.h"
+
+namespace roulettes {
+inline void PrintTo(const ProgramEntry& entry, std::ostream* os) { *os << entry.name; }
+}  // namespace roulettes
 
 namespace roulettes::testing {
 namespace {
 
-TEST(Showcases, FollowTheRegistryWithEveryProgramOnce) {
-  std::vector<std::string> shown;
-  for (const Showcase* showcase : RegisteredShowcases()) shown.push_back(showcase->program);
-  std::vector<std::string> registered;
-  for (const ProgramEntry& entry : Programs()) registered.push_back(entry.name);
-  std::sort(shown.begin(), shown.end());
-  std::sort(registered.begin(), registered.end());
-  EXPECT_EQ(shown, registered);
-  EXPECT_EQ(FindShowcase("no_such_program"), nullptr);
+TEST(Programs, EachNameOnceAndFoundByIt) {
+  std::set<std::string> names;
+  for (const ProgramEntry& entry : Programs()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    EXPECT_EQ(FindProgram(entry.name), &entry);
+  }
+  EXPECT_EQ(FindProgram("no_such_program"), nullptr);
+  EXPECT_EQ(MakeProgram("no_such_program"), nullptr);
 }
 
 bool SamePixels(const Canvas& a, const Canvas& b) {
@@ -34,11 +37,11 @@ long DrawnPixels(const Canvas& surface) {
   return long(std::count_if(surface.Bits(), surface.Bits() + size, [](std::uint32_t p) { return p != Rgb(clWhite); }));
 }
 
-class Examples : public ::testing::TestWithParam<const Showcase*> {};
+class Examples : public ::testing::TestWithParam<ProgramEntry> {};
 
 TEST_P(Examples, FillTheFieldsAndAreCompleteAfterTheirTicks) {
-  const Showcase& showcase = *GetParam();
-  auto program = MakeProgram(showcase.program);
+  const ProgramEntry& showcase = GetParam();
+  auto program = MakeProgram(showcase.name);
   EXPECT_EQ(showcase.inputs.size(), program->Layout().Fields().size());
   EXPECT_NE(std::string(showcase.caption), "");
   EXPECT_NE(std::string(showcase.caption_en), "");
@@ -47,12 +50,12 @@ TEST_P(Examples, FillTheFieldsAndAreCompleteAfterTheirTicks) {
   EXPECT_EQ(shown.boxes, 0) << "the example's inputs are refused or fail";
   EXPECT_GT(DrawnPixels(shown.surface), 1000);
   // As many ticks again add nothing: the animation has ended or retraces.
-  const QuietResult longer = RunQuietly(*MakeProgram(showcase.program), showcase.inputs, 2 * showcase.ticks);
+  const QuietResult longer = RunQuietly(*MakeProgram(showcase.name), showcase.inputs, 2 * showcase.ticks);
   EXPECT_TRUE(SamePixels(shown.surface, longer.surface)) << "the picture is still growing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, Examples, ::testing::ValuesIn(RegisteredShowcases()),
-                         [](const auto& info) { return std::string(info.param->program); });
+INSTANTIATE_TEST_SUITE_P(Registered, Examples, ::testing::ValuesIn(Programs()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuietRun, CountsTheBoxesItDoesNotShow) {
   // A letter in Edit1 gives the field's message; a zero denominator the
