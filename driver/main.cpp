@@ -10,7 +10,6 @@
 #include "Programs.h"
 #include "Script.h"
 #include "ScriptHost.h"
-#include "Programs.h"
 #include "TimerClock.h"
 #include "Form.h"
 
@@ -42,5 +41,5 @@ int main(int argc, char** argv) {
     script.str(ExampleScript(*entry, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
   }
   return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), example ? script : std::cin, std::cout,
-                              std::cerr);
+                              std::cerr, [name] { return roulettes::MakeProgram(name); });
 }

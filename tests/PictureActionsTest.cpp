@@ -1,20 +1,32 @@
 // The picture leaving a real window: drawn at the screen's resolution,
 // copied as the screen shows it, saved as the exact pixels, at the screen's
 // resolution or as SVG, always to the file the dialog asked about, whole or
-// not at all.
+// not at all; its animation saved as a GIF on a thread, and its page
+// printed.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <future>
 
+#include "Animation.h"
 #include "AnswerNextBox.h"
 #include "DeviceImage.h"
 #include "FullDisk.h"
 #include "PictureFiles.h"
+#include "QuietRun.h"
 #include "ShownWindow.h"
+#include "Stray.h"
 
 using namespace roulettes;
 using roulettes::testing::FullDisk;
@@ -53,6 +65,69 @@ void OnNextDialog(const std::function<void(T&)>& inside) {
     inside(*dialog);
   });
   poll->start();
+}
+
+// The entries of the surface's context menu, opened as a right click does,
+// and whether each can be chosen.
+QList<QPair<QString, bool>> MenuEntries(Window& window, const std::function<void()>& meanwhile = {}) {
+  QList<QPair<QString, bool>> entries;
+  // The menu is not modal: wait for it as a popup.
+  auto* poll = new QTimer(&window);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [&entries, poll, meanwhile] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      poll->stop();
+      for (const QAction* action : menu->actions()) entries.append({action->text(), action->isEnabled()});
+      if (meanwhile) meanwhile();
+      menu->close();
+    }
+  });
+  poll->start();
+  QWidget* image = window.Control("Image1");
+  QMetaObject::invokeMethod(image, [image] { emit image->customContextMenuRequested({50, 50}); }, Qt::QueuedConnection);
+  // A menu that never came is an empty list, which the caller's check shows.
+  static_cast<void>(QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000));
+  return entries;
+}
+
+// Lets a thread held on the promise go on: when told, or when it goes.
+class Gate {
+ public:
+  explicit Gate(std::promise<void>& promise) : promise_(promise) {}
+  ~Gate() { Open(); }
+  void Open() {
+    if (!open_) promise_.set_value();
+    open_ = true;
+  }
+
+ private:
+  std::promise<void>& promise_;
+  bool open_ = false;
+};
+
+// An animated GIF's frames, and when each begins.
+struct Decoded {
+  QList<QImage> frames;
+  QList<long long> starts;
+  long long total = 0;
+};
+
+Decoded Decode(const QString& path) {
+  QImageReader reader(path, "gif");
+  Decoded gif;
+  for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+    gif.frames.append(frame.convertToFormat(QImage::Format_RGB32));
+    gif.starts.append(gif.total);
+    gif.total += reader.nextImageDelay();
+  }
+  return gif;
+}
+
+QString PdfText(const QString& path) {
+  QProcess text;
+  text.start("pdftotext", {path, "-"});
+  text.waitForFinished();
+  return QString::fromUtf8(text.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -179,25 +254,14 @@ class PictureActionsTest : public QObject {
     shown.Ok("1", "3");
     QVERIFY(shown.window.Picture().Available());
 
-    QStringList entries;
-    // The menu is not modal: wait for it as a popup.
-    auto* poll = new QTimer(&shown.window);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        poll->stop();
-        for (const QAction* action : menu->actions()) entries << action->text();
-        const double before = shown.State("TraceAngle");
-        QTRY_VERIFY(shown.State("TraceAngle") > before);
-        menu->close();
-      }
+    const auto entries = MenuEntries(shown.window, [&shown] {
+      const double before = shown.State("TraceAngle");
+      QTRY_VERIFY(shown.State("TraceAngle") > before);
     });
-    poll->start();
-    QWidget* image = shown.window.Control("Image1");
-    QMetaObject::invokeMethod(image, [image] { emit image->customContextMenuRequested({50, 50}); },
-                              Qt::QueuedConnection);
-    QTRY_VERIFY(!entries.isEmpty());
-    QCOMPARE(entries, (QStringList{"Kopírovat obrázek", "Uložit obrázek jako…"}));
+    QCOMPARE(entries, (QList<QPair<QString, bool>>{{"Kopírovat obrázek", true},
+                                                   {"Uložit obrázek jako…", true},
+                                                   {"Uložit animaci…", true},
+                                                   {"Tisknout…", true}}));
 
     bool dialog = false;
     OnNextDialog<QFileDialog>([&](QFileDialog& files) {
@@ -208,7 +272,172 @@ class PictureActionsTest : public QObject {
     });
     QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(dialog);
+
+    // Back in the window once the dialog has gone, Ctrl+P prints.
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    bool print = false;
+    OnNextDialog<QPrintDialog>([&](QPrintDialog& printing) {
+      print = true;
+      const double during = shown.State("TraceAngle");
+      QTRY_VERIFY(shown.State("TraceAngle") > during);
+      printing.reject();
+    });
+    QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(print);
     QCOMPARE(static_cast<QLineEdit*>(shown.window.Control("Edit1"))->text(), QString("1"));  // typed nothing
+  }
+
+  void theAnimationIsMadeAtTheZoomShownWhileTheWindowRunsOn_data() {
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 150}) QTest::addRow("%d %%", zoom) << zoom;
+  }
+
+  void theAnimationIsMadeAtTheZoomShownWhileTheWindowRunsOn() {
+    QFETCH(int, zoom);
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    shown.window.SetZoom(zoom);
+    shown.Ok("1", "3");
+    shown.Type("Edit2", "4");  // after "OK": the figure on show is still 1 : 3
+    QTemporaryDir dir;
+    OnNextDialog<QFileDialog>([&](QFileDialog& files) {
+      QCOMPARE(files.windowTitle(), QString("Uložit animaci"));
+      files.setDirectory(dir.path());
+      files.selectFile("deltoid");
+      QMetaObject::invokeMethod(&files, "accept", Qt::DirectConnection);
+    });
+    shown.window.Picture().SaveAnimationAs();
+    AnimationSave& save = shown.window.Picture().Animations();
+    QVERIFY(save.Running());
+    QTRY_VERIFY_WITH_TIMEOUT(!save.Running(), 30000);
+
+    const Decoded gif = Decode(dir.filePath("deltoid.gif"));
+    const auto length = FindLength([] { return MakeProgram("inner_tracer"); }, {"1", "3"});
+    QVERIFY(length);
+    QVERIFY(gif.starts.last() >= length->ms && gif.starts.last() < length->ms + kFrameGapMs);
+    QCOMPARE(gif.total, length->ms + kHoldMs);
+    const qreal scale = shown.window.Image().Scale();
+    QCOMPARE(gif.frames.first().size(), (QSizeF(561, 577) * scale).toSize());
+    const QImage raster = RasterImage(RunQuietly(*MakeProgram("inner_tracer"), {"1", "3"}, length->ms / 10).surface);
+    QCOMPARE(Stray(raster, gif.frames.last(), scale), QPoint(-1, -1));
+    QCOMPARE(Stray(gif.frames.last(), raster, 1 / scale), QPoint(-1, -1));
+  }
+
+  void aCancelledAnimationLeavesNoFile_data() {
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("at_question");
+    for (const bool earlier : {true, false}) {
+      const char* file = earlier ? "over an earlier file" : "as a new file";
+      QTest::addRow("%s, cancelled while the frames are made", file) << earlier << false;
+      QTest::addRow("%s, not made past ten minutes", file) << earlier << true;
+    }
+  }
+
+  void aCancelledAnimationLeavesNoFile() {
+    // 199 : 200 draws for twelve minutes: a question says first that the
+    // animation would stop at ten. The frames wait for the test: the second
+    // program, the one that makes them, is held back until it has cancelled.
+    QFETCH(bool, earlier);
+    QFETCH(bool, at_question);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> made = 0;
+    ShownWindow shown("outer_tracer", ShownWindow::Wait::Exposed, [released, &made] {
+      if (made++ == 1) released.wait();
+      return MakeProgram("outer_tracer");
+    });
+    // Opened at the latest before the window goes, which waits for its thread.
+    Gate gate(release);
+    shown.Ok("199", "200");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.gif");
+    if (earlier) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("the earlier animation");
+    }
+    QString question;
+    int made_when_asked = -1;
+    AnswerNextBox(
+        [&](QMessageBox& box) {
+          question = box.text();
+          made_when_asked = made;
+        },
+        at_question ? Qt::Key_Escape : Qt::Key_Return);
+    AnimationSave& save = shown.window.Picture().Animations();
+    save.Start(path, *shown.window.Form().FigureInputs(), shown.window.Image().Scale());
+    QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 10000);
+    QCOMPARE(question, QString("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"));
+    QCOMPARE(made_when_asked, 1);  // before any frame
+    if (!at_question) {
+      QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible(), 10000);
+      QTRY_COMPARE(made.load(), 2);  // the frames wait to begin
+      // The window goes on meanwhile, and makes no second animation.
+      const double before = shown.State("TraceAngle");
+      QTRY_VERIFY(shown.State("TraceAngle") > before);
+      const auto entries = MenuEntries(shown.window);
+      QVERIFY(entries.contains(QPair<QString, bool>("Uložit animaci…", false)));
+      QVERIFY(save.Running());
+      QPushButton* cancel = nullptr;
+      for (auto* button : save.Progress()->findChildren<QPushButton*>()) {
+        if (button->text() == "Zrušit") cancel = button;
+      }
+      QVERIFY(cancel);
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    gate.Open();
+    QTRY_VERIFY(!save.Running());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), earlier ? QStringList{"long.gif"} : QStringList{});
+    if (earlier) QCOMPARE(Bytes(path), QByteArray("the earlier animation"));
+  }
+
+  void anAnimationThatDoesNotFitLeavesTheEarlierFileAndSaysSo() {
+    ShownWindow shown("inner_tracer");
+    shown.Ok("1", "3");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.gif");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the earlier animation");
+    file.close();
+    QString told;
+    AnswerNextBox([&told](QMessageBox& box) { told = box.text(); }, Qt::Key_Return);
+    {
+      FullDisk disk(512);  // less than the animation needs
+      shown.window.Picture().Animations().Start(path, {"1", "3"}, 1);
+      QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
+    }
+    QCOMPARE(told, "Animaci se nepodařilo uložit do souboru " + path + ".");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.gif"});
+    QCOMPARE(Bytes(path), QByteArray("the earlier animation"));
+  }
+
+  void printingPutsTheNamedPictureOnAPage() {
+    ShownWindow shown("inner_pen_tracer");
+    shown.Type("Edit3", "2");
+    shown.Type("Edit4", "1");
+    shown.Ok("1", "4");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(shown.window.Picture().Print(printer));
+    QCOMPARE(PdfText(path), QString("Hypotrochoida, r : a = 1 : 4, d : r = 2 : 1"));
+
+    // To a file, a page that does not fit leaves the earlier one and says so.
+    const QByteArray earlier = Bytes(path);
+    QString told;
+    AnswerNextBox([&told](QMessageBox& box) { told = box.text(); }, Qt::Key_Return);
+    bool printed = true;
+    {
+      FullDisk disk(512);
+      printed = shown.window.Picture().Print(printer);
+    }
+    QVERIFY(!printed);
+    QCOMPARE(told, "Stránku se nepodařilo uložit do souboru " + path + ".");
+    QCOMPARE(Bytes(path), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
   }
 };
 

@@ -14,34 +14,10 @@
 #include "PictureFiles.h"
 #include "QuietRun.h"
 #include "Programs.h"
-#include "Programs.h"
+#include "Stray.h"
 
 namespace roulettes {
 namespace {
-
-bool Drawn(QRgb pixel) { return (pixel & 0xffffff) != 0xffffff; }
-
-// Drawn pixels of `from` that have no drawn pixel of `to` near where they
-// map: `scale` pixels of `to` to one of `from` (or one of `to` to 1/scale),
-// one pixel of the coarser image around. Gives the first such pixel, or
-// (-1, -1) when there is none.
-QPoint Stray(const QImage& from, const QImage& to, double scale) {
-  for (int y = 0; y < from.height(); ++y) {
-    for (int x = 0; x < from.width(); ++x) {
-      if (!Drawn(from.pixel(x, y))) continue;
-      // Where the pixel lands in `to`, widened by one pixel of the coarser image.
-      const double coarse = std::max(scale, 1.0);
-      const int left = int(std::floor(x * scale - coarse)), top = int(std::floor(y * scale - coarse));
-      const int right = int(std::ceil((x + 1) * scale + coarse)), bottom = int(std::ceil((y + 1) * scale + coarse));
-      bool found = false;
-      for (int v = std::max(top, 0); v < std::min(bottom, to.height()) && !found; ++v) {
-        for (int u = std::max(left, 0); u < std::min(right, to.width()) && !found; ++u) found = Drawn(to.pixel(u, v));
-      }
-      if (!found) return {x, y};
-    }
-  }
-  return {-1, -1};
-}
 
 // Whether `pixel` lies, within a little, between two colours of the
 // raster's pixels around (x, y).

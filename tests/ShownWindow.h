@@ -17,8 +17,12 @@ namespace roulettes::testing {
 struct ShownWindow {
   enum class Wait { Exposed, Active };
 
-  explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed)
-      : program(MakeProgram(name)), window(*program, QString::fromStdString(name)) {
+  // `fresh` makes the second program of an animation; by default another
+  // of the registry's.
+  explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed, ProgramMaker fresh = {})
+      : program(MakeProgram(name)),
+        window(*program, QString::fromStdString(name),
+               fresh ? std::move(fresh) : ProgramMaker([name] { return MakeProgram(name); })) {
     window.show();
     if (wait == Wait::Active) {
       window.activateWindow();

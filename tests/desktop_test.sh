@@ -193,7 +193,8 @@ package_check() {
     grep -qx "\./usr/$program_dir/$program" <<<"$files" || fail "no $program in the package"
   done
   depends_on=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libgif7 fonts-liberation2 \
+    qt6-translations-l10n; do
     grep -qxF "$package" <<<"$depends_on" || fail "Depends lacks $package: $depends"
   done
 

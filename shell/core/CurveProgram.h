@@ -4,6 +4,7 @@
 // around these; a program never talks to the front end itself.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,5 +65,9 @@ class CurveProgram {
   // End angle of the animation; while it is not above 0 every tick is idle.
   double MaxAngle = 0;
 };
+
+// A fresh program of one kind, for the front ends that run a second copy of
+// their program beside the one on show.
+using ProgramMaker = std::function<std::unique_ptr<CurveProgram>()>;
 
 }  // namespace roulettes

@@ -77,6 +77,8 @@ void TForm1::Button1Click() {
     program_.ImageShown(*this);
     Canvas& canvas = GetCanvas();
     canvas.SetBrushColor(clWhite);
+    figure_inputs_.emplace();
+    for (const Control* field : Layout().Fields()) figure_inputs_->push_back(host_.FieldText(field->name));
     program_.DrawFigure(canvas);
     drawing_ = program_.LongDrawing();
   });
@@ -85,6 +87,7 @@ void TForm1::Button1Click() {
 void TForm1::Button3Click() {
   Guarded(Source::Press, [this] {
     drawing_.reset();
+    figure_inputs_.reset();
     for (const Control* field : Layout().Fields()) host_.SetFieldText(field->name, "");
     host_.SetFocus(kFirstField);
     program_.Button3Click();

@@ -58,6 +58,11 @@ class TForm1 : private Buttons {
   // first use makes them; for looking at them, as hosts are handed both.
   const Canvas* Surface() const { return canvas_.get(); }
   const PictureRecord* Record() const { return record_.get(); }
+  // The fields' texts that the figure on the surface was drawn from: those
+  // of the last "OK" (or "Start") that got as far as drawing; none before
+  // that and after "Nové zadání". A picture leaving the window is named by
+  // them, and its animation made from them.
+  const std::optional<std::vector<std::string>>& FigureInputs() const { return figure_inputs_; }
 
  private:
   enum class Source { Press, Tick, Slice };
@@ -81,6 +86,7 @@ class TForm1 : private Buttons {
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<PictureRecord> record_;
   std::map<std::string, bool> enabled_;
+  std::optional<std::vector<std::string>> figure_inputs_;
   bool tick_failure_reported_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool slice_asked_ = false;

@@ -4,10 +4,13 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
 
 #include "PictureFiles.h"
+#include "PrintPage.h"
 #include "Suite.h"
 
 namespace roulettes {
@@ -26,14 +29,24 @@ PictureActions::Format FormatOf(const QString& filter) {
 
 }  // namespace
 
-PictureActions::PictureActions(QWidget& window, ImageView& view, std::function<void(const QString&)> tell)
-    : QObject(&window), window_(window), view_(view), tell_(std::move(tell)) {
+PictureActions::PictureActions(QWidget& window, ImageView& view, const TForm1& form,
+                               std::function<void(const QString&)> tell, ProgramMaker fresh)
+    : QObject(&window),
+      window_(window),
+      view_(view),
+      form_(form),
+      tell_(std::move(tell)),
+      animation_(new AnimationSave(window, std::move(fresh), tell_)) {
   view_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view_, &QWidget::customContextMenuRequested, this, &PictureActions::ShowMenu);
   // Ctrl+C stays the fields' own copy; only saving has a key of its own.
   auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window_);
   connect(save, &QShortcut::activated, this, [this] {
     if (Available()) SaveAs();
+  });
+  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &window_);
+  connect(print, &QShortcut::activated, this, [this] {
+    if (Available()) Print();
   });
 }
 
@@ -44,6 +57,12 @@ void PictureActions::ShowMenu(const QPoint& at) {
   QMenu menu(&view_);
   menu.addAction("Kopírovat obrázek", this, &PictureActions::Copy);
   menu.addAction("Uložit obrázek jako…", this, &PictureActions::SaveAs);
+  if (animation_->Possible()) {
+    QAction* animate = menu.addAction("Uložit animaci…", this, &PictureActions::SaveAnimationAs);
+    // One at a time, and only of a figure drawn from inputs.
+    animate->setEnabled(!animation_->Running() && form_.FigureInputs());
+  }
+  menu.addAction("Tisknout…", this, qOverload<>(&PictureActions::Print));
   menu.exec(view_.mapToGlobal(at));
 }
 
@@ -75,6 +94,58 @@ void PictureActions::SaveAs() {
   Prepare(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   Save(dialog.selectedFiles().front(), FormatOf(dialog.selectedNameFilter()));
+}
+
+QSize PictureActions::SurfaceSize() const {
+  const Canvas& canvas = view_.Surface();
+  return {canvas.ClientWidth(), canvas.ClientHeight()};
+}
+
+void PictureActions::SaveAnimationAs() {
+  if (animation_->Running() || !form_.FigureInputs()) return;
+  QFileDialog dialog(&window_, QStringLiteral("Uložit animaci"));
+  // As SaveAs's dialog: the ending is added before the question about
+  // replacing a file.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("Animace GIF (*.gif)")});
+  dialog.setDefaultSuffix(QStringLiteral("gif"));
+  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  dialog.selectFile(ProgramName() + QStringLiteral(".gif"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !form_.FigureInputs()) return;
+  animation_->Start(dialog.selectedFiles().front(), *form_.FigureInputs(), view_.Scale());
+}
+
+void PictureActions::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  const QSize surface = SurfaceSize();
+  printer.setPageOrientation(surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setDocName(QString::fromStdString(form_.Layout().caption));
+  QPrintDialog dialog(&printer, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Print(printer);
+}
+
+bool PictureActions::Print(QPrinter& printer) {
+  const QSize surface = SurfaceSize();
+  const auto& inputs = form_.FigureInputs();
+  const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const QString path = printer.outputFileName();
+    const QString why = SaveFile(path, MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
+    if (!why.isEmpty()) tell_("Stránku se nepodařilo uložit do souboru " + path + ".");
+    return why.isEmpty();
+  }
+  QPainter painter;
+  bool printed = painter.begin(&printer);
+  if (printed) {
+    PaintPage(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), view_.Record(),
+              surface, line);
+    printed = painter.end();
+  }
+  if (!printed) tell_(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+  return printed;
 }
 
 bool PictureActions::Save(const QString& path) {

@@ -1,11 +1,14 @@
 #pragma once
 // The picture leaving the window: a context menu on the surface with
-// "Kopírovat obrázek" and "Uložit obrázek jako…", and Ctrl+S for the latter
-// from anywhere in the window. It copies what the screen shows; it saves
+// "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…" and
+// "Tisknout…", and Ctrl+S and Ctrl+P for saving and printing from anywhere
+// in the window. It copies what the screen shows; it saves
 // the exact pixels as PNG, the picture at the screen's resolution as PNG
 // (where that differs), or the drawing as SVG vectors, always to the file
 // the save dialog asked about, whole or not at all, and says so when a save
-// fails. It never changes the surface, and the program's timers go on
+// fails. The animation is made from the figure's inputs at the zoom shown
+// (AnimationSave); the page is printed as vectors with the figure's name
+// (PaintPage). It never changes the surface, and the program's timers go on
 // meanwhile.
 
 #include <QObject>
@@ -13,9 +16,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "AnimationSave.h"
+#include "Form.h"
 #include "ImageView.h"
 
 class QFileDialog;
+class QPrinter;
 
 namespace roulettes {
 
@@ -23,8 +29,11 @@ class PictureActions : public QObject {
  public:
   enum class Format { Png, ShownPng, Svg };
 
-  // `tell` shows a message the way the window shows its own.
-  PictureActions(QWidget& window, ImageView& view, std::function<void(const QString&)> tell);
+  // `tell` shows a message the way the window shows its own; `form` names
+  // the figure on show (its caption and inputs); `fresh` makes the program
+  // again for the animation, which is not offered without it.
+  PictureActions(QWidget& window, ImageView& view, const TForm1& form, std::function<void(const QString&)> tell,
+                 ProgramMaker fresh = {});
 
   // While there is a picture on show.
   bool Available() const;
@@ -39,14 +48,27 @@ class PictureActions : public QObject {
   // PNG of the exact pixels, or SVG for a name ending in .svg.
   bool Save(const QString& path);
 
+  // Asks for a GIF file, then saves the animation of the figure on show to
+  // it, on a thread.
+  void SaveAnimationAs();
+  AnimationSave& Animations() { return *animation_; }
+  // The print dialog, then the page.
+  void Print();
+  // The page onto this printer; to a PDF file, through the one writer of
+  // every file. False once the failure is told.
+  bool Print(QPrinter& printer);
+
  private:
   void ShowMenu(const QPoint& at);
   // The dialog of SaveAs, set up for the file types and their endings.
   void Prepare(QFileDialog& dialog) const;
+  QSize SurfaceSize() const;
 
   QWidget& window_;
   ImageView& view_;
+  const TForm1& form_;
   std::function<void(const QString&)> tell_;
+  AnimationSave* animation_;
 };
 
 }  // namespace roulettes

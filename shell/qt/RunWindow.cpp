@@ -78,11 +78,11 @@ void ShowAtStoredZoom(Window& window, int copy) {
   window.show();
 }
 
-int RunWindow(int argc, char** argv, CurveProgram& program) {
+int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& fresh) {
   QApplication app(argc, argv);
   JoinSuite(app);
   const QString title = QString::fromStdString(ApplicationTitle(argv[0]));
-  Window window(program, title);
+  Window window(program, title, fresh);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
   ShowAtStoredZoom(window, CopyNumber(title));

@@ -10,12 +10,13 @@
 
 namespace roulettes {
 
-int RunWindow(int argc, char** argv, CurveProgram& program);
+// `fresh` makes another program of the same kind, for the animation.
+int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& fresh = {});
 
 template <typename Program>
 int RunWindow(int argc, char** argv) {
   Program program;
-  return RunWindow(argc, argv, program);
+  return RunWindow(argc, argv, program, [] { return std::unique_ptr<CurveProgram>(std::make_unique<Program>()); });
 }
 
 class Window;

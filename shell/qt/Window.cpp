@@ -43,7 +43,8 @@ QFont FittedFont(QFont font, const QString& caption, int width) {
 
 }  // namespace
 
-Window::Window(CurveProgram& program, const QString& title) : form_(program, *this), title_(title) {
+Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
+    : form_(program, *this), title_(title) {
   // A zero timer, not a posted call: Qt runs timers at idle priority while
   // posted events keep coming, so a chain of posted slices would starve the
   // program's own timers and the screen's flush.
@@ -57,7 +58,8 @@ Window::Window(CurveProgram& program, const QString& title) : form_(program, *th
   MakeControls();
   ChainTabs();
   SetZoom(100);
-  picture_ = new PictureActions(*this, *image_, [this](const QString& text) { ShowMessage(text.toStdString()); });
+  picture_ = new PictureActions(
+      *this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); }, std::move(fresh));
   AddZoomKeys();
 }
 

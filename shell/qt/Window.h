@@ -23,7 +23,8 @@ namespace roulettes {
 
 class Window : public QWidget, public FormHost {
  public:
-  Window(CurveProgram& program, const QString& title);
+  // `fresh` makes another program of the same kind, for the animation.
+  Window(CurveProgram& program, const QString& title, ProgramMaker fresh = {});
 
   TForm1& Form() { return form_; }
   // The widget built for a control of the layout, or null.

@@ -23,8 +23,9 @@ class QuietHost : public FormHost {
   void SetFieldText(const std::string& field, const std::string& text) override { fields_[field] = text; }
   void SetFocus(const std::string&) override {}
   void SetImageVisible(bool) override {}
-  void SurfaceMade(Canvas& surface, const PictureRecord&) override {
-    for (CanvasListener* listener : listeners) surface.AddListener(listener);
+  void SurfaceMade(Canvas& made, const PictureRecord&) override {
+    surface = &made;
+    for (CanvasListener* listener : listeners) made.AddListener(listener);
   }
   void RepaintImage() override {}
   void SetButtonEnabled(const std::string&, bool) override {}
@@ -35,6 +36,7 @@ class QuietHost : public FormHost {
 
   int boxes = 0;  // messages and error boxes the run would have shown
   std::vector<CanvasListener*> listeners;  // to hear the surface's calls
+  Canvas* surface = nullptr;               // as handed over, null until made
 
  private:
   std::map<std::string, std::string> fields_;
@@ -48,6 +50,9 @@ class QuietForm {
 
   TForm1& Form() { return form_; }
   int Boxes() const { return host_.boxes; }
+  // The surface as the host was handed it, for a reader that takes its
+  // damage or listens on; null until the form made it.
+  Canvas* Surface() { return host_.surface; }
   // Hears every call on the surface, from its first; before Start.
   void Listen(CanvasListener& listener) { host_.listeners.push_back(&listener); }
   // Activation, the inputs typed into Edit1, Edit2, ..., and Button1.

@@ -6,7 +6,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Animation.h"
 #include "PictureFiles.h"
+#include "PrintPage.h"
 #include "ScriptHost.h"
 #include "ScriptReader.h"
 #include "TimerClock.h"
@@ -29,8 +31,8 @@ std::string ShortestText(double value) {
 
 class Session {
  public:
-  Session(CurveProgram& program, const std::string& title, std::ostream& log)
-      : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()) {
+  Session(CurveProgram& program, const std::string& title, std::ostream& log, ProgramMaker fresh)
+      : log_(log), host_(log, title), form_(program, host_), clock_(form_.Layout()), fresh_(std::move(fresh)) {
     log_ << "Activate\n";
     form_.FormActivate();
   }
@@ -67,6 +69,16 @@ class Session {
         break;
       case CommandKind::Svg:
         WriteFile(command.text, SvgBytes());
+        break;
+      case CommandKind::Gif: {
+        bool cut = false;
+        const Animation animation = MakeGif(command.count, cut);
+        WriteFile(command.text, animation.gif);
+        log_ << "gif " << animation.frames << " frames " << animation.ms << " ms" << (cut ? " cut" : "") << "\n";
+        break;
+      }
+      case CommandKind::Pdf:
+        WriteFile(command.text, PdfBytes());
         break;
       case CommandKind::Record:
         log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
@@ -106,6 +118,34 @@ class Session {
     return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
+  // From the last "OK" or "Start", with its inputs, in a fresh program:
+  // until the picture is complete (`cut` where that is not within ten
+  // minutes), or for `seconds`.
+  Animation MakeGif(long long seconds, bool& cut) {
+    static_assert(kMaxGifSeconds * 1000 == kLongestAnimationMs);
+    const auto& inputs = form_.FigureInputs();
+    if (!inputs) throw ScriptError("no figure to animate: Button1 has drawn none");
+    if (!fresh_) throw ScriptError("this driver cannot run a second program for the animation");
+    long long ms = seconds * 1000;
+    if (seconds < 0) {
+      const auto length = FindLength(fresh_, *inputs);
+      if (!length) throw ScriptError("the figure's inputs fail in a fresh program");
+      ms = length->ms;
+      cut = length->cut;
+    }
+    Animation animation = MakeAnimation(fresh_, *inputs, ms);
+    if (animation.gif.isEmpty()) throw ScriptError("the animation could not be made");
+    return animation;
+  }
+
+  QByteArray PdfBytes() {
+    const Canvas& canvas = Surface();
+    const auto& inputs = form_.FigureInputs();
+    const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
+    const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
+    return MakePdf(*host_.Record(), size, line, SheetFor(size)).pdf;
+  }
+
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
     const QString why = SaveFile(QString::fromStdString(file), bytes);
     if (!why.isEmpty()) throw ScriptError("cannot write " + file + ": " + why.toStdString());
@@ -115,13 +155,14 @@ class Session {
   ScriptHost host_;
   TForm1 form_;
   TimerClock clock_;
+  ProgramMaker fresh_;
 };
 
 }  // namespace
 
 int RunScript(CurveProgram& program, const std::string& title, std::istream& script, std::ostream& log,
-              std::ostream& errors) {
-  Session session(program, title, log);
+              std::ostream& errors, const ProgramMaker& fresh) {
+  Session session(program, title, log, fresh);
   ScriptLines lines(script);
   std::string line;
   while (!session.Ended() && lines.Next(line)) {

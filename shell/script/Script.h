@@ -1,8 +1,10 @@
 #pragma once
 // Runs one program headless from a script, with the same TForm1 and program
 // code as the window: creates the form, runs activation, then one command a
-// line (type, click, tick, wait, answer, close, state, png, pixel). The log
-// goes to `log`; a bad line is reported on `errors` and gives exit status 2.
+// line (type, click, tick, wait, answer, close, state, png, svg, gif, pdf,
+// pixel, record). The log goes to `log`; a bad line is reported on `errors`
+// and gives exit status 2. `fresh` makes another program of the same kind,
+// for gif's animation; without it gif fails.
 
 #include <iosfwd>
 #include <string>
@@ -12,6 +14,6 @@
 namespace roulettes {
 
 int RunScript(CurveProgram& program, const std::string& title, std::istream& script, std::ostream& log,
-              std::ostream& errors);
+              std::ostream& errors, const ProgramMaker& fresh = {});
 
 }  // namespace roulettes

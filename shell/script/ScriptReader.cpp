@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <limits>
@@ -105,6 +106,20 @@ class Words {
   std::string error_;
 };
 
+// gif's length: a last word of digits after the file name is seconds, cut
+// off the name; -1 without one.
+long long GifSeconds(std::string& rest, Words& words) {
+  const std::size_t blank = rest.find_last_of(" \t");
+  if (blank == std::string::npos) return -1;
+  const std::string_view last = std::string_view(rest).substr(blank + 1);
+  if (!std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  Words seconds(last);
+  const long long value = seconds.Number("seconds", kMaxGifSeconds);
+  if (!seconds.Error().empty()) words.Fail(seconds.Error());
+  rest.erase(rest.find_last_not_of(" \t", blank) + 1);
+  return value;
+}
+
 }  // namespace
 
 LineRead ReadCommand(std::string_view line, const FormLayout& layout) {
@@ -137,9 +152,13 @@ LineRead ReadCommand(std::string_view line, const FormLayout& layout) {
     command.kind = CommandKind::Close;
   } else if (name == "state") {
     command.kind = CommandKind::State;
-  } else if (name == "png" || name == "svg") {
-    command.kind = name == "png" ? CommandKind::Png : CommandKind::Svg;
+  } else if (name == "png" || name == "svg" || name == "gif" || name == "pdf") {
+    command.kind = name == "png"   ? CommandKind::Png
+                   : name == "svg" ? CommandKind::Svg
+                   : name == "gif" ? CommandKind::Gif
+                                   : CommandKind::Pdf;
     command.text = words.Rest();
+    if (command.kind == CommandKind::Gif) command.count = GifSeconds(command.text, words);
     // A file name ends at its first NUL; the rest would be lost.
     if (command.text.empty()) words.Fail(std::string(name) + " needs a file name");
     else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");

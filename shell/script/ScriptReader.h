@@ -20,14 +20,16 @@ namespace roulettes {
 // as often.
 inline constexpr long long kMaxTickCount = 10'000'000;
 inline constexpr long long kMaxWaitMs = 100'000'000;
+// The longest animation a gif command makes: ten minutes.
+inline constexpr long long kMaxGifSeconds = 600;
 
-enum class CommandKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Pixel, Record };
+enum class CommandKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Gif, Pdf, Pixel, Record };
 
 struct Command {
   CommandKind kind = CommandKind::State;
   std::string control;  // type, click, tick
-  std::string text;     // type: the field's new text; png, svg: the file name
-  long long count = 0;  // tick: ticks; wait: milliseconds
+  std::string text;     // type: the field's new text; png, svg, gif, pdf: the file name
+  long long count = 0;  // tick: ticks; wait: milliseconds; gif: seconds, -1 until the picture is complete
   long long x = 0, y = 0;  // pixel
   Answer answer = Answer::No;
 

@@ -43,6 +43,12 @@ std::string Plainly(const Command& command) {
     case CommandKind::State: return "state";
     case CommandKind::Png: return "png " + command.text;
     case CommandKind::Svg: return "svg " + command.text;
+    case CommandKind::Gif: {
+      std::string line = "gif " + command.text;
+      if (command.count >= 0) line.append(" ").append(std::to_string(command.count));
+      return line;
+    }
+    case CommandKind::Pdf: return "pdf " + command.text;
     case CommandKind::Record: return "record";
     case CommandKind::Pixel: return "pixel " + std::to_string(command.x) + " " + std::to_string(command.y);
   }
@@ -63,8 +69,12 @@ bool Bounded(const Command& command, const FormLayout& layout) {
       return Names(layout, command.control, ControlKind::Timer) && command.count >= 0 &&
              command.count <= kMaxTickCount;
     case CommandKind::Wait: return command.count >= 0 && command.count <= kMaxWaitMs;
+    case CommandKind::Gif:
+      if (command.count < -1 || command.count > kMaxGifSeconds) return false;
+      [[fallthrough]];
     case CommandKind::Png:
     case CommandKind::Svg:
+    case CommandKind::Pdf:
       return !command.text.empty() && command.text.find('\0') == std::string::npos && !blank(command.text.front()) &&
              !blank(command.text.back());
     case CommandKind::Pixel:

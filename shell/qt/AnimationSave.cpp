@@ -1,0 +1,129 @@
+#include "AnimationSave.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <optional>
+
+#include "Animation.h"
+#include "PictureFiles.h"
+
+namespace roulettes {
+
+// What the threads and the window share: the window sets `stop`, a thread
+// what it found, and the window reads that once the thread has finished.
+struct AnimationSave::Job {
+  QString path;
+  std::vector<std::string> inputs;
+  double ratio = 1;
+  std::atomic<bool> stop = false;
+  std::atomic<int> done = 0;  // thousandths of the frames' time
+  std::optional<AnimationLength> length;
+  QByteArray gif;
+};
+
+AnimationSave::AnimationSave(QWidget& window, ProgramMaker fresh, std::function<void(const QString&)> tell)
+    : QObject(&window), window_(window), fresh_(std::move(fresh)), tell_(std::move(tell)) {}
+
+AnimationSave::~AnimationSave() {
+  if (!thread_) return;
+  job_->stop = true;
+  thread_->wait();
+  delete thread_;
+}
+
+void AnimationSave::Start(const QString& path, const std::vector<std::string>& inputs, double ratio) {
+  if (Running() || !fresh_) return;
+  job_ = std::make_shared<Job>();
+  job_->path = path;
+  job_->inputs = inputs;
+  job_->ratio = ratio;
+  Watch();
+  Run([job = job_, fresh = fresh_] { job->length = FindLength(fresh, job->inputs, [&job] { return !job->stop; }); },
+      &AnimationSave::Measured);
+}
+
+void AnimationSave::Run(std::function<void()> work, void (AnimationSave::*then)()) {
+  thread_ = QThread::create(std::move(work));
+  connect(thread_, &QThread::finished, this, [this, then] {
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    (this->*then)();
+  });
+  thread_->start(QThread::LowPriority);
+}
+
+void AnimationSave::Watch() {
+  delete dialog_;
+  dialog_ = new QProgressDialog(QStringLiteral("Ukládá se animace…"), QStringLiteral("Zrušit"), 0, 1000, &window_);
+  dialog_->setWindowTitle(QStringLiteral("Uložit animaci"));
+  // Not modal: the window goes on meanwhile. Shown only for a long save.
+  dialog_->setWindowModality(Qt::NonModal);
+  dialog_->setMinimumDuration(500);
+  dialog_->setAutoClose(false);
+  dialog_->setAutoReset(false);
+  connect(dialog_, &QProgressDialog::canceled, this, [job = job_] { job->stop = true; });
+  if (!poll_) {
+    poll_ = new QTimer(this);
+    poll_->setInterval(50);
+    connect(poll_, &QTimer::timeout, this, [this] {
+      if (job_ && dialog_ && !job_->stop) dialog_->setValue(job_->done);
+    });
+  }
+  poll_->start();
+  dialog_->setValue(0);
+}
+
+void AnimationSave::Measured() {
+  if (job_->stop) return End();
+  if (!job_->length) return Fail();
+  if (job_->length->cut) {
+    // Said before the frames are made, with the choice not to make them.
+    poll_->stop();
+    delete dialog_;
+    dialog_ = nullptr;
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
+                    QStringLiteral("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
+                    QMessageBox::Save | QMessageBox::Cancel, &window_);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Uložit"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Zrušit"));
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() != QMessageBox::Save) return End();
+    Watch();
+  }
+  Run(
+      [job = job_, fresh = fresh_] {
+        job->gif = MakeAnimation(fresh, job->inputs, job->length->ms, job->ratio, [&job](double share) {
+                     job->done = int(share * 1000);
+                     return !job->stop;
+                   }).gif;
+      },
+      &AnimationSave::Made);
+}
+
+void AnimationSave::Made() {
+  const std::shared_ptr<Job> job = job_;
+  End();
+  if (job->stop) return;  // cancelled: nothing written, nothing to tell
+  if (!SaveFile(job->path, job->gif).isEmpty()) Fail(job->path);
+}
+
+void AnimationSave::Fail(QString path) {
+  if (path.isEmpty()) path = job_->path;
+  End();
+  tell_("Animaci se nepodařilo uložit do souboru " + path + ".");
+}
+
+void AnimationSave::End() {
+  if (poll_) poll_->stop();
+  delete dialog_;
+  dialog_ = nullptr;
+  job_.reset();
+}
+
+}  // namespace roulettes

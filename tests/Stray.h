@@ -1,0 +1,37 @@
+#pragma once
+// For tests of the picture drawn again: whether two images of one drawing,
+// at the same or another resolution, agree within a pixel.
+
+#include <QImage>
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+
+namespace roulettes {
+
+inline bool Drawn(QRgb pixel) { return (pixel & 0xffffff) != 0xffffff; }
+
+// Drawn pixels of `from` that have no drawn pixel of `to` near where they
+// map: `scale` pixels of `to` to one of `from` (or one of `to` to 1/scale),
+// one pixel of the coarser image around. Gives the first such pixel, or
+// (-1, -1) when there is none. Pixels of `from` less than `margin` from its
+// edge are not looked at.
+inline QPoint Stray(const QImage& from, const QImage& to, double scale, int margin = 0) {
+  for (int y = margin; y < from.height() - margin; ++y) {
+    for (int x = margin; x < from.width() - margin; ++x) {
+      if (!Drawn(from.pixel(x, y))) continue;
+      // Where the pixel lands in `to`, widened by one pixel of the coarser image.
+      const double coarse = std::max(scale, 1.0);
+      const int left = int(std::floor(x * scale - coarse)), top = int(std::floor(y * scale - coarse));
+      const int right = int(std::ceil((x + 1) * scale + coarse)), bottom = int(std::ceil((y + 1) * scale + coarse));
+      bool found = false;
+      for (int v = std::max(top, 0); v < std::min(bottom, to.height()) && !found; ++v) {
+        for (int u = std::max(left, 0); u < std::min(right, to.width()) && !found; ++u) found = Drawn(to.pixel(u, v));
+      }
+      if (!found) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace roulettes
