@@ -4,14 +4,13 @@
 // pdf; the page rendered back against the raster.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include "Animation.h"
+#include "DecodedGif.h"
 #include "DeviceImage.h"
 #include "FullDisk.h"
 #include "PictureFiles.h"
@@ -31,42 +30,6 @@ ProgramMaker Maker(const std::string& name) {
 }
 
 long long Step(const std::string& name) { return ShortestInterval(MakeProgram(name)->Layout()); }
-
-// An animated GIF read back with Qt's reader, a frame at a time: `each`
-// sees every frame composed as a player shows it, and when it begins.
-struct Decoded {
-  std::vector<long long> starts;  // ms from the first frame
-  long long total = 0;            // ms, the whole loop
-  int loops = 0;
-  QImage last;
-};
-
-using EachFrame = std::function<void(std::size_t index, const QImage& frame, long long start)>;
-
-Decoded Decode(QIODevice& device, const EachFrame& each = {}) {
-  QImageReader reader(&device, "gif");
-  Decoded gif;
-  gif.loops = reader.loopCount();
-  for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
-    gif.last = frame.convertToFormat(QImage::Format_RGB32);
-    if (each) each(gif.starts.size(), gif.last, gif.total);
-    gif.starts.push_back(gif.total);
-    gif.total += reader.nextImageDelay();
-  }
-  return gif;
-}
-
-Decoded Decode(const std::string& path, const EachFrame& each = {}) {
-  QFile file(QString::fromStdString(path));
-  file.open(QIODevice::ReadOnly);
-  return Decode(file, each);
-}
-
-Decoded Decode(QByteArray bytes, const EachFrame& each = {}) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return Decode(buffer, each);
-}
 
 struct DriverRun {
   int status = 0;

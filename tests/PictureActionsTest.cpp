@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +20,7 @@
 
 #include "Animation.h"
 #include "AnswerNextBox.h"
+#include "DecodedGif.h"
 #include "DeviceImage.h"
 #include "FullDisk.h"
 #include "PictureFiles.h"
@@ -29,6 +29,8 @@
 #include "Stray.h"
 
 using namespace roulettes;
+using roulettes::testing::Decode;
+using roulettes::testing::Decoded;
 using roulettes::testing::FullDisk;
 using roulettes::testing::ShownWindow;
 
@@ -104,24 +106,6 @@ class Gate {
   std::promise<void>& promise_;
   bool open_ = false;
 };
-
-// An animated GIF's frames, and when each begins.
-struct Decoded {
-  QList<QImage> frames;
-  QList<long long> starts;
-  long long total = 0;
-};
-
-Decoded Decode(const QString& path) {
-  QImageReader reader(path, "gif");
-  Decoded gif;
-  for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
-    gif.frames.append(frame.convertToFormat(QImage::Format_RGB32));
-    gif.starts.append(gif.total);
-    gif.total += reader.nextImageDelay();
-  }
-  return gif;
-}
 
 QString PdfText(const QString& path) {
   QProcess text;
@@ -314,13 +298,13 @@ class PictureActionsTest : public QObject {
     const Decoded gif = Decode(dir.filePath("deltoid.gif"));
     const auto length = FindLength([] { return MakeProgram("inner_tracer"); }, {"1", "3"});
     QVERIFY(length);
-    QVERIFY(gif.starts.last() >= length->ms && gif.starts.last() < length->ms + kFrameGapMs);
+    QVERIFY(gif.starts.back() >= length->ms && gif.starts.back() < length->ms + kFrameGapMs);
     QCOMPARE(gif.total, length->ms + kHoldMs);
     const qreal scale = shown.window.Image().Scale();
-    QCOMPARE(gif.frames.first().size(), (QSizeF(561, 577) * scale).toSize());
+    QCOMPARE(gif.last.size(), (QSizeF(561, 577) * scale).toSize());
     const QImage raster = RasterImage(RunQuietly(*MakeProgram("inner_tracer"), {"1", "3"}, length->ms / 10).surface);
-    QCOMPARE(Stray(raster, gif.frames.last(), scale), QPoint(-1, -1));
-    QCOMPARE(Stray(gif.frames.last(), raster, 1 / scale), QPoint(-1, -1));
+    QCOMPARE(Stray(raster, gif.last, scale), QPoint(-1, -1));
+    QCOMPARE(Stray(gif.last, raster, 1 / scale), QPoint(-1, -1));
   }
 
   void aCancelledAnimationLeavesNoFile_data() {
