@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 #include "LineGeometry.h"
@@ -22,10 +23,22 @@ class CallRecorder : public CanvasListener {
   std::vector<std::string> calls;
 };
 
+// An extended number's sign and exponent, and its significand, in hex.
+std::string Hex(Extended x) {
+  const ExtendedBits bits = BitsOf(x);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04X %016llX", unsigned(bits.sign_exponent),
+                static_cast<unsigned long long>(bits.significand));
+  return text;
+}
+
 TEST(LineGeometry, RollDistanceMultipliesTheDegreesThroughBeforeDividing) {
-  // 40 x 1200 x 3.141592654 / 180; with pi it would be 837.7580409572...
-  EXPECT_NEAR(static_cast<double>(RollDistance(1200, 40)), 837.7580410666667, 1e-9);
-  EXPECT_NEAR(static_cast<double>(RollDistance(-120, 40)), -83.77580410666667, 1e-10);
+  // ((40 x T) x 3.141592654) / 180, each step rounded to 64 bits: about
+  // 837.7580410666667 and -83.77580410666667 (with pi it would be
+  // 837.7580409572...). Through R x DegToRad(T) the last bit of each comes
+  // out one lower and one higher in magnitude (...EE35, ...BE92).
+  EXPECT_EQ(Hex(RollDistance(1200, 40)), "4008 D17083BEAD96EE36");
+  EXPECT_EQ(Hex(RollDistance(-120, 40)), "C005 A78D36322478BE91");
   EXPECT_EQ(RollDistance(0, 40), 0);
   EXPECT_EQ(RollDistance(1200, 0), 0);
 }
