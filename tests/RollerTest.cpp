@@ -97,11 +97,10 @@ TEST(InnerRoller, HalfRatioRollsItsCentreNinetyPixelsOut) {
   InnerRoller program;
   const auto run = RunProgram(program, "inner_roller", Ok("1", "2") + Seconds(1));
   EXPECT_TRUE(run.Has("Ellipse 280 198 460 378"));
-  for (const Point p : LineEnds(run, "Pen.Color clBlack")) {
-    if (p.x != 10 && p.x != 280) {
-      EXPECT_EQ(p.y, 288) << "the curve is the horizontal diameter";
-    }
-  }
+  // The curve's 361 chords, then the two axes and the first spoke.
+  const auto ends = LineEnds(run, "Pen.Color clBlack");
+  ASSERT_EQ(ends.size(), 361u + 2 + 1);
+  for (std::size_t i = 0; i < 361; ++i) EXPECT_EQ(ends[i].y, 288) << "the curve is the horizontal diameter, chord " << i;
 }
 
 TEST(OuterRoller, CardioidFiguresAtZeroAndThirtyDegrees) {
