@@ -115,11 +115,4 @@ int StreamProgram(CurveProgram& program, const std::string& name, const std::str
   return RunScript(program, ApplicationTitle(name), in, log, errors);
 }
 
-double StateAfter(CurveProgram& program, const std::string& variable) {
-  for (const auto& [name, value] : program.State()) {
-    if (variable == name) return value;
-  }
-  throw std::invalid_argument("no state variable " + variable);
-}
-
 }  // namespace roulettes::testing

@@ -59,7 +59,4 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
 int StreamProgram(CurveProgram& program, const std::string& name, const std::string& script,
                   const std::function<void(const std::string&)>& line);
 
-// The program's state after the script, by variable name.
-double StateAfter(CurveProgram& program, const std::string& variable);
-
 }  // namespace roulettes::testing
