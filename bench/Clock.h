@@ -1,8 +1,10 @@
 #pragma once
-// Wall and CPU clocks for the window benchmarks.
+// Wall and CPU clocks, and the peak memory, for the window benchmarks.
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
 namespace roulettes::bench {
 
@@ -16,6 +18,15 @@ inline double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The most resident memory this process has had, in MB (VmHWM).
+inline double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
 }
 
 }  // namespace roulettes::bench

@@ -14,6 +14,7 @@
 #include "Clock.h"
 #include "Programs.h"
 #include "RunWindow.h"
+#include "Suite.h"
 #include "Window.h"
 
 namespace {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  roulettes::JoinSuite(app);  // as the program itself: Qt's Czech texts, the icon
   auto program = roulettes::MakeProgram(name);
   roulettes::Window window(*program, QString::fromStdString(name));
   ExposeWatch watch;
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
 
   double start = 0, cpu_start = 0;
   QTimer::singleShot(500, [&] {
+    std::printf("before OK: peak %.1f MB\n", PeakResidentMb());
     if (run->edit1) {
       static_cast<QLineEdit*>(window.Control("Edit1"))->setText(run->edit1);
       static_cast<QLineEdit*>(window.Control("Edit2"))->setText(run->edit2);
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);
     std::printf("CPU while animating: %.3f s of %.3f s, %.2f %% of one core\n", cpu, took, cpu / took * 100);
+    std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
     app.exit(0);
   });
   return app.exec();

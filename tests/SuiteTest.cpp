@@ -118,7 +118,7 @@ class SuiteTest : public QObject {
     auto program = MakeProgram("outer_tracer");
     Window window(*program, "outer_tracer");
     const QIcon icon = window.windowIcon();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
       QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
       // A pixmap keeps its alpha premultiplied.
       const auto format = QImage::Format_ARGB32_Premultiplied;

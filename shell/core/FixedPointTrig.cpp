@@ -9,8 +9,6 @@ namespace {
 using U128 = unsigned __int128;
 using std::uint64_t;
 
-constexpr std::uint16_t kSign = 0x8000;
-constexpr int kBias = 16383;
 
 // 2/pi to 320 bits, most significant word first (0.A2F9836E... in hex).
 // An argument x below 2^(e+1) with a 64-bit significand leaves x * 2/pi's
@@ -115,16 +113,16 @@ Reduced Reduce(uint64_t significand, int exponent) {
 }
 
 ExtendedBits SinOrCos(ExtendedBits x, bool cosine) {
-  const bool negative = (x.sign_exponent & kSign) != 0;
+  const bool negative = (x.sign_exponent & ExtendedBits::kSign) != 0;
   const int biased = x.sign_exponent & 0x7fff;
-  const ExtendedBits one{kBias, uint64_t{1} << 63};
+  const ExtendedBits one{ExtendedBits::kBias, uint64_t{1} << 63};
   if (biased == 0x7fff) {
     if (x.significand << 1 != 0) return {x.sign_exponent, x.significand | (uint64_t{1} << 62)};
     return {};
   }
   if (x.significand == 0) return cosine ? one : x;
   const int zeros = std::countl_zero(x.significand);
-  const int exponent = (biased == 0 ? 1 : biased) - kBias - zeros;
+  const int exponent = (biased == 0 ? 1 : biased) - ExtendedBits::kBias - zeros;
   const uint64_t significand = x.significand << zeros;
   if (exponent >= 63) return {};
   // Below 2^-33, sin x = x (1 - x^2/6 ...) and cos x = 1 - x^2/2 ... differ

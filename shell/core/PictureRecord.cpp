@@ -5,11 +5,11 @@
 namespace roulettes {
 
 PictureRecord::PictureRecord(const Canvas& canvas, std::size_t limit)
-    : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {
-  // The memory for a base is taken and touched now, with the canvas' own:
-  // the first time the limit is passed must not stall a drawing's slice.
-  base_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
-  base_.clear();
+    : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {}
+
+const std::vector<std::uint32_t>& PictureRecord::Base() const {
+  static const std::vector<std::uint32_t> none;
+  return has_base_ ? base_ : none;
 }
 
 void PictureRecord::BeginTick(const std::string& timer) {
@@ -59,7 +59,7 @@ void PictureRecord::CanvasCall(const DrawCall& call, const Rect&) {
   // Painting the whole surface with a solid brush is a clean slate.
   if (call.kind == Call::FillRect && canvas_.State().brush_style == bsSolid && call.a <= 0 && call.b <= 0 &&
       call.c >= canvas_.ClientWidth() && call.d >= canvas_.ClientHeight()) {
-    base_.clear();
+    has_base_ = false;
     calls_.clear();
     start_state_ = canvas_.State();  // a fill changes no state
     Forget();
@@ -75,10 +75,21 @@ void PictureRecord::CanvasCall(const DrawCall& call, const Rect&) {
 
 void PictureRecord::Keep(const DrawCall& call) {
   calls_.push_back(call);
-  if (calls_.size() <= limit_) return;
+  const std::size_t pixels = std::size_t(canvas_.ClientWidth()) * canvas_.ClientHeight();
+  if (calls_.size() <= limit_) {
+    // The memory of a base is taken a page a call as the limit nears: a
+    // picture that stays far below it never takes it, and the copy at the
+    // limit meets no page faults, which would stall a drawing's slice.
+    if (calls_.size() > limit_ / 2 && !has_base_ && base_.size() < pixels) {
+      base_.reserve(pixels);
+      base_.resize(std::min(pixels, base_.size() + kPixelsAPage));
+    }
+    return;
+  }
   // Every call so far is on the canvas already: its pixels and its state
   // are the new start.
-  base_.assign(canvas_.Bits(), canvas_.Bits() + std::size_t(canvas_.ClientWidth()) * canvas_.ClientHeight());
+  base_.assign(canvas_.Bits(), canvas_.Bits() + pixels);
+  has_base_ = true;
   start_state_ = canvas_.State();
   calls_.clear();
   Forget();

@@ -32,7 +32,7 @@ class PictureRecord final : public CanvasListener {
   // The picture: the base pixels (none while the picture began on a
   // cleared surface), the canvas state the first call starts from, and the
   // calls in order.
-  const std::vector<std::uint32_t>& Base() const { return base_; }
+  const std::vector<std::uint32_t>& Base() const;
   const CanvasState& StartState() const { return start_state_; }
   const std::vector<DrawCall>& Calls() const { return calls_; }
   // How many calls are held, those kept for comparing ticks included.
@@ -52,7 +52,11 @@ class PictureRecord final : public CanvasListener {
 
   const Canvas& canvas_;
   std::size_t limit_;
+  static constexpr std::size_t kPixelsAPage = 4096 / sizeof(std::uint32_t);
+
+  // The base's pixels where has_base_, else memory being readied for one.
   std::vector<std::uint32_t> base_;
+  bool has_base_ = false;
   CanvasState start_state_;
   std::vector<DrawCall> calls_;
 

@@ -9,11 +9,11 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr int kBias = 16383;
+constexpr int kBias = ExtendedBits::kBias;
 constexpr int kMaxExponent = 0x7fff;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-constexpr std::uint16_t kSign = 0x8000;
+constexpr std::uint16_t kSign = ExtendedBits::kSign;
 
 std::uint16_t SignOf(bool negative) { return negative ? kSign : 0; }
 bool Negative(SoftExtended x) { return (x.Bits().sign_exponent & kSign) != 0; }

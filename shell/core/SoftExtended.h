@@ -30,7 +30,10 @@ constexpr To BitCast(const From& from) {
 
 // The fields of a double-extended number, as the x87 stores it.
 struct ExtendedBits {
-  std::uint16_t sign_exponent = 0;  // the sign in bit 15, the exponent biased by 16383
+  static constexpr std::uint16_t kSign = 0x8000;
+  static constexpr int kBias = 16383;
+
+  std::uint16_t sign_exponent = 0;  // the sign in bit 15, the exponent biased by kBias
   std::uint64_t significand = 0;    // the integer bit is bit 63
   friend constexpr bool operator==(ExtendedBits, ExtendedBits) = default;
 };

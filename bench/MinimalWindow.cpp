@@ -1,0 +1,28 @@
+// The smallest Qt Widgets window, a label and a button, as large as a
+// program's window, for comparing that window's memory with what Qt itself
+// takes: shown for two seconds (or MS milliseconds), then its peak resident
+// memory is printed.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Clock.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(new QLabel("Label"));
+  layout->addWidget(new QPushButton("Button"));
+  window.resize(979, 631);  // inner_tracer's client area: the same backing store
+  window.show();
+  QTimer::singleShot(argc > 1 ? std::atoi(argv[1]) : 2000, [] {
+    std::printf("minimal window, peak resident memory: %.1f MB\n", roulettes::bench::PeakResidentMb());
+    QCoreApplication::quit();
+  });
+  return app.exec();
+}
