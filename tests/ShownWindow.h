@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Programs.h"
 #include "Window.h"
@@ -18,7 +19,10 @@ struct ShownWindow {
   enum class Wait { Exposed, Active };
 
   explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed)
-      : program(MakeProgram(name)), window(*program, QString::fromStdString(name)) {
+      : ShownWindow(MakeProgram(name), name, wait) {}
+  // A program made by the test, whose box titles are `title`.
+  ShownWindow(std::unique_ptr<CurveProgram> made, const std::string& title, Wait wait = Wait::Exposed)
+      : program(std::move(made)), window(*program, QString::fromStdString(title)) {
     window.show();
     if (wait == Wait::Active) {
       window.activateWindow();
@@ -28,9 +32,8 @@ struct ShownWindow {
     }
   }
 
-  void Type(const char* field, const char* text) {
-    static_cast<QLineEdit*>(window.Control(field))->setText(QString::fromUtf8(text));
-  }
+  QLineEdit* Field(const char* field) const { return static_cast<QLineEdit*>(window.Control(field)); }
+  void Type(const char* field, const char* text) { Field(field)->setText(QString::fromUtf8(text)); }
   // Types r : a and presses "OK".
   void Ok(const char* edit1, const char* edit2) {
     Type("Edit1", edit1);
