@@ -8,7 +8,7 @@
 
 #include "QuietRun.h"
 #include "Programs.h"
-#include "Programs.h"
+#include "SamePixels.h"
 
 namespace roulettes {
 inline void PrintTo(const ProgramEntry& entry, std::ostream* os) { *os << entry.name; }
@@ -25,11 +25,6 @@ TEST(Programs, EachNameOnceAndFoundByIt) {
   }
   EXPECT_EQ(FindProgram("no_such_program"), nullptr);
   EXPECT_EQ(MakeProgram("no_such_program"), nullptr);
-}
-
-bool SamePixels(const Canvas& a, const Canvas& b) {
-  const std::size_t size = std::size_t(a.ClientWidth()) * a.ClientHeight();
-  return std::equal(a.Bits(), a.Bits() + size, b.Bits());
 }
 
 long DrawnPixels(const Canvas& surface) {

@@ -7,8 +7,6 @@
 namespace roulettes::testing {
 namespace {
 
-std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
-
 // The dots of the curve, in order: each a MoveTo and a LineTo to one point.
 std::vector<Point> Dots(const ScriptResult& run) {
   std::vector<Point> dots;

@@ -19,9 +19,6 @@ const Factory kOuter = [] { return std::make_unique<OuterRoller>(); };
 
 std::string NameOf(const Factory& make) { return make()->Layout().caption == "Hypocykloida" ? "inner_roller" : "outer_roller"; }
 
-// Seconds of both 1000 ms timers.
-std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
-
 struct Figure {
   Factory make;
   const char* r;

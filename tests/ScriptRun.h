@@ -39,6 +39,8 @@ std::string Ok(const Texts&... texts) {
 }
 
 inline std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+// Whole seconds of the clock, for programs whose timers tick by it.
+inline std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
 
 // The longest distance between two neighbours of a chain of points: dots
 // 3 px across join into a line while it stays near 2.
