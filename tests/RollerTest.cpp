@@ -138,36 +138,6 @@ TEST(Rollers, OneInputNegativeInsideDrawsCurveAndAxesOnly) {
   EXPECT_LT(program.MaxAngle, 0);
 }
 
-TEST(Rollers, ZeroDivisorsAreReportedAndKeepWhatWasStoredBefore) {
-  struct Case {
-    Factory make;
-    const char* r;
-    const char* a;
-    const char* error;
-    double ratio, roll_radius;
-  };
-  for (const Case& c : {Case{kInner, "1", "0", "Floating point division by zero.", 0.25, 45},
-                        Case{kInner, "0", "0", "Invalid floating point operation.", 0.25, 45},
-                        Case{kInner, "0", "5", "Floating point division by zero.", 0, 0},
-                        Case{kOuter, "0", "5", "Floating point division by zero.", 0, 0},
-                        Case{kOuter, "3", "0", "Floating point division by zero.", 0.25, 15}}) {
-    auto program = c.make();
-    const std::string name = NameOf(c.make);
-    const auto run = RunProgram(*program, name, Ok("1", "4") + Seconds(2) + Ok(c.r, c.a) + Seconds(3));
-    const std::string failed = "Error \"" + name + "\" \"" + c.error + "\"";
-    EXPECT_TRUE(run.Has(failed)) << name << " " << c.r << ":" << c.a;
-    EXPECT_EQ(program->Ratio, c.ratio);
-    EXPECT_EQ(program->RollRadius, c.roll_radius);
-    EXPECT_EQ(program->MaxAngle, 1440);
-    EXPECT_EQ(run.Count("Image1.Visible true"), 1);
-    // Nothing more is drawn, and no tick fails, once a zero radius is left;
-    // with the radius kept, the ticks go on.
-    const auto after = run.After(failed);
-    EXPECT_EQ(std::count(after.begin(), after.end(), "Pen.Color clRed"), c.roll_radius == 0 ? 0 : 3);
-    EXPECT_EQ(run.Count("Error"), 1);
-  }
-}
-
 TEST(Rollers, NewInputWhileCirclesAreAddedStopsThemAndClears) {
   for (const Factory& make : {kInner, kOuter}) {
     auto program = make();

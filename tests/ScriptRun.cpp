@@ -20,6 +20,17 @@ std::vector<std::string> ScriptResult::After(const std::string& marker) const {
   return {last.base(), log.end()};
 }
 
+std::string CaseName(const std::vector<std::pair<const char*, const char*>>& fields) {
+  // Appended piece by piece: GCC 12 sees a false overlap in "r" + std::string.
+  std::string name;
+  for (const auto& [letter, text] : fields) {
+    if (!name.empty()) name += '_';
+    name += letter;
+    name += text[0] == '-' ? std::string("minus").append(text + 1) : std::string(text);
+  }
+  return name;
+}
+
 std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker) {
   std::vector<Point> ends;
   for (const auto& line : run.After(marker)) {
