@@ -8,6 +8,7 @@
 
 #include "QuietRun.h"
 #include "PrintProgram.h"
+#include "SamePixels.h"
 
 namespace roulettes::testing {
 namespace {
@@ -20,11 +21,6 @@ TEST(Programs, EachNameOnceAndFoundByIt) {
   }
   EXPECT_EQ(FindProgram("no_such_program"), nullptr);
   EXPECT_EQ(MakeProgram("no_such_program"), nullptr);
-}
-
-bool SamePixels(const Canvas& a, const Canvas& b) {
-  const std::size_t size = std::size_t(a.ClientWidth()) * a.ClientHeight();
-  return std::equal(a.Bits(), a.Bits() + size, b.Bits());
 }
 
 long DrawnPixels(const Canvas& surface) {

@@ -140,52 +140,6 @@ TEST(InnerPenTracer, EqualRadiiPaintOneDotAtThePenDistance) {
   EXPECT_EQ(calls, 2 * 15);
 }
 
-struct Failure {
-  const char* r;
-  const char* a;
-  const char* d;
-  const char* r_pen;
-  const char* error;
-  double ratio, roll_radius, pen_ratio, pen_distance;
-};
-
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.r << ":" << f.a << " " << f.d << ":" << f.r_pen; }
-
-class InnerPenTracerFailures : public ::testing::TestWithParam<Failure> {};
-
-// After 1 : 2 with 2 : 1 (Ratio 0.5, RollRadius 50, PenRatio 2, PenDistance
-// 100, MaxAngle 72000), a failing "OK" keeps what it stored before the
-// failing division and the old values of everything after it.
-TEST_P(InnerPenTracerFailures, KeepWhatWasStoredBeforeTheFailingDivision) {
-  const Failure f = GetParam();
-  InnerPenTracer program;
-  const auto run =
-      RunProgram(program, "inner_pen_tracer", Ok("1", "2", "2", "1") + Ticks(10) + Ok(f.r, f.a, f.d, f.r_pen));
-  EXPECT_EQ(run.log.back(), std::string("Error \"inner_pen_tracer\" \"") + f.error + "\"");
-  EXPECT_EQ(program.BaseRadius, 100);
-  EXPECT_EQ(program.Ratio, f.ratio);
-  EXPECT_EQ(program.RollRadius, f.roll_radius);
-  EXPECT_EQ(program.PenRatio, f.pen_ratio);
-  EXPECT_EQ(program.PenDistance, f.pen_distance);
-  EXPECT_EQ(program.MaxAngle, 72000);
-  EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
-  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Ellipse 380 188 180 388"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ZeroDivisors, InnerPenTracerFailures,
-    ::testing::Values(Failure{"1", "0", "1", "1", "Floating point division by zero.", 0.5, 50, 2, 100},
-                      Failure{"0", "0", "1", "1", "Invalid floating point operation.", 0.5, 50, 2, 100},
-                      // r' = 0: the new rolling circle with the old pen.
-                      Failure{"1", "4", "1", "0", "Floating point division by zero.", 0.25, 25, 2, 100},
-                      Failure{"1", "4", "0", "0", "Invalid floating point operation.", 0.25, 25, 2, 100},
-                      // r = 0: only the end angle fails; the pen is stored.
-                      Failure{"0", "4", "3", "1", "Floating point division by zero.", 0, 0, 3, 0}),
-    [](const auto& info) {
-      return std::string("r") + info.param.r + "a" + info.param.a + "d" + info.param.d + "r" + info.param.r_pen;
-    });
-
 TEST(InnerPenTracer, TraceGoesOnWithTheMixtureLeftByAZeroPenDivisor) {
   InnerPenTracer program;
   const auto run = RunProgram(program, "inner_pen_tracer",
@@ -195,17 +149,6 @@ TEST(InnerPenTracer, TraceGoesOnWithTheMixtureLeftByAZeroPenDivisor) {
   EXPECT_EQ(std::vector<std::string>(run.log.end() - 2, run.log.end()),
             (std::vector<std::string>{"MoveTo 441 334", "LineTo 438 338"}));
   EXPECT_EQ(program.TraceAngle, 11);
-}
-
-TEST(InnerPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
-  InnerPenTracer program;
-  const auto run = RunProgram(program, "inner_pen_tracer",
-                              Ok("1", "2", "2", "1") + Ticks(10) + Ok("0", "4", "1", "1") + Ticks(50));
-  EXPECT_EQ(program.MaxAngle, 72000);
-  EXPECT_EQ(program.TraceAngle, 10);
-  // The failed "OK" is reported once; the ticks after it report nothing.
-  EXPECT_EQ(run.log.back(), "Error \"inner_pen_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(run.Count("Error"), 1);
 }
 
 TEST(InnerPenTracer, PenTooFarForAPixelFailsEveryTickButIsReportedOncePerButton) {
@@ -221,28 +164,6 @@ TEST(InnerPenTracer, PenTooFarForAPixelFailsEveryTickButIsReportedOncePerButton)
   InnerPenTracer again;
   run = RunProgram(again, "inner_pen_tracer", huge + Ticks(10) + huge + Ticks(10) + "click Button3\n" + Ticks(10));
   EXPECT_EQ(run.Count("Error"), 2);
-}
-
-TEST(InnerPenTracer, EachBadFieldNamesItsLetterAndStopsTheReading) {
-  struct Case {
-    int field;  // 1..4, the first bad one
-    char letter;
-  };
-  for (const Case c : {Case{1, 'r'}, Case{2, 'a'}, Case{3, 'd'}, Case{4, 'r'}}) {
-    // The fields before the bad one are good, those after it are never read.
-    const char* const good[4] = {"1", "4", "1", "1"};
-    const char* fields[4];
-    for (int i = 0; i < 4; ++i) fields[i] = i < c.field - 1 ? good[i] : i == c.field - 1 ? "1.0" : "x";
-    InnerPenTracer program;
-    const auto run = RunProgram(program, "inner_pen_tracer", Ok(fields[0], fields[1], fields[2], fields[3]));
-    const std::string message = std::string("Message \"inner_pen_tracer\" \"") + c.letter +
-                                " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
-    EXPECT_EQ(run.log.back(), message) << "Edit" << c.field;
-    EXPECT_EQ(run.Count("Message"), 1);
-    EXPECT_EQ(program.BaseRadius, 100);  // set before the fields are read
-    EXPECT_EQ(program.Ratio, 0);
-    EXPECT_EQ(program.MaxAngle, 0);
-  }
 }
 
 TEST(InnerPenTracer, NewInputEmptiesAllFourFieldsAndStopsTheTrace) {

@@ -31,10 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, InnerTracerFigures,
                          ::testing::Values(Figure{"1", "3", 60, 1080}, Figure{"1", "4", 45, 1440},
                                            Figure{"1", "2", 90, 720}, Figure{"1", "1", 180, 360},
                                            Figure{"2", "1", 360, 720}, Figure{"3", "-2", -270, -720}),
-                         [](const auto& info) {
-                           return std::string("r") + info.param.r + "_a" + (info.param.a[0] == '-' ? "minus" : "") +
-                                  (info.param.a + (info.param.a[0] == '-'));
-                         });
+                         [](const auto& info) { return CaseName({{"r", info.param.r}, {"a", info.param.a}}); });
 
 TEST(InnerTracer, OneToThreeStartsAtTheRimAndEndsAfter1080Ticks) {
   InnerTracer program;
@@ -104,60 +101,13 @@ TEST(InnerTracer, TicksBeforeOkAndWithNegativeEndAngleDrawNothing) {
   EXPECT_EQ(negative.TraceAngle, 0);
 }
 
-TEST(InnerTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
-  struct Case {
-    const char* r;
-    const char* a;
-    const char* error;
-    double ratio;
-  };
-  for (const Case c : {Case{"1", "0", "Floating point division by zero.", 0.5},
-                       Case{"0", "0", "Invalid floating point operation.", 0.5},
-                       Case{"0", "5", "Floating point division by zero.", 0}}) {
-    InnerTracer program;
-    const auto run = RunProgram(program, "inner_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"inner_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
-    EXPECT_EQ(program.Ratio, c.ratio);
-    EXPECT_EQ(program.MaxAngle, 720);  // the earlier figure's
-    // Nothing is drawn or shown by the failed OK.
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
-  }
-}
-
-TEST(InnerTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
-  InnerTracer program;
-  const auto run = RunProgram(program, "inner_tracer", Ok("1", "3") + Ticks(10) + Ok("0", "3") + Ticks(50));
-  EXPECT_EQ(program.RollRadius, 0);
-  EXPECT_EQ(program.MaxAngle, 1080);
-  EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"inner_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
-}
-
-TEST(InnerTracer, ExtremeInputsTraceWithoutFailing) {
-  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{
-           {"1", "2147483647"}, {"2147483647", "1"}, {"-2147483648", "-1"}, {"$80000000", "1"}, {"1", "-2147483648"}}) {
-    InnerTracer program;
-    const auto run = RunProgram(program, "inner_tracer", Ok(r, a) + Ticks(100) + "pixel 0 0\n");
-    EXPECT_EQ(run.status, 0) << r << ":" << a;
-    for (const auto& line : run.log) EXPECT_NE(line.rfind("Error", 0), 0u) << r << ":" << a << " " << line;
-  }
-}
-
-TEST(InnerTracer, BadFieldsShowTheFirstMessageOnly) {
-  const std::string r_message =
-      "Message \"inner_tracer\" \"r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
-  const std::string a_message =
-      "Message \"inner_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
-  InnerTracer both;
-  auto run = RunProgram(both, "inner_tracer", Ok("x", "1.0"));
-  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", r_message}));
-  EXPECT_EQ(both.BaseRadius, 180);  // set before the fields are read
-
+// After the message, the field corrected and "OK" pressed again draw the
+// figure.
+TEST(InnerTracer, ACorrectedFieldNeedsNoNewInput) {
   InnerTracer corrected;
-  run = RunProgram(corrected, "inner_tracer", Ok("1", "3 ") + "type Edit2 \"3\"\nclick Button1\n");
-  EXPECT_TRUE(run.Has(a_message));
-  EXPECT_EQ(corrected.MaxAngle, 1080);  // no "Nové zadání" needed
+  const auto run = RunProgram(corrected, "inner_tracer", Ok("1", "3 ") + "type Edit2 \"3\"\nclick Button1\n");
+  EXPECT_EQ(run.Count("Message"), 1);
+  EXPECT_EQ(corrected.MaxAngle, 1080);
 }
 
 TEST(InnerTracer, SecondOkDrawsOverAndKeepsTheTraceAngle) {

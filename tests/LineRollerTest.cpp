@@ -7,8 +7,6 @@
 namespace roulettes::testing {
 namespace {
 
-std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
-
 // The dots of the curve, in order: each a MoveTo and a LineTo to one point.
 std::vector<Point> Dots(const ScriptResult& run) {
   std::vector<Point> dots;
@@ -72,7 +70,9 @@ TEST(LineRoller, RatiosShapeTheRedCircleAndTheDots) {
 
   LineRoller centre;
   run = RunProgram(centre, "line_roller", Ok("0", "1") + Seconds(3));
-  for (const Point p : Dots(run)) EXPECT_EQ(p.y, 88);
+  const auto dots = Dots(run);
+  ASSERT_EQ(dots.size(), 1141u);
+  for (const Point p : dots) EXPECT_EQ(p.y, 88);
   EXPECT_TRUE(run.Has("Ellipse 91 88 91 88"));  // the red circle shrinks to a point
   int spokes = 0;
   for (std::size_t i = 0; i + 4 < run.log.size(); ++i) {

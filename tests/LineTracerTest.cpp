@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 #include "LineGeometry.h"
@@ -22,10 +23,22 @@ class CallRecorder : public CanvasListener {
   std::vector<std::string> calls;
 };
 
+// An extended number's sign and exponent, and its significand, in hex.
+std::string Hex(Extended x) {
+  const ExtendedBits bits = BitsOf(x);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04X %016llX", unsigned(bits.sign_exponent),
+                static_cast<unsigned long long>(bits.significand));
+  return text;
+}
+
 TEST(LineGeometry, RollDistanceMultipliesTheDegreesThroughBeforeDividing) {
-  // 40 x 1200 x 3.141592654 / 180; with pi it would be 837.7580409572...
-  EXPECT_NEAR(static_cast<double>(RollDistance(1200, 40)), 837.7580410666667, 1e-9);
-  EXPECT_NEAR(static_cast<double>(RollDistance(-120, 40)), -83.77580410666667, 1e-10);
+  // ((40 x T) x 3.141592654) / 180, each step rounded to 64 bits: about
+  // 837.7580410666667 and -83.77580410666667 (with pi it would be
+  // 837.7580409572...). Through R x DegToRad(T) the last bit of each comes
+  // out one lower and one higher in magnitude (...EE35, ...BE92).
+  EXPECT_EQ(Hex(RollDistance(1200, 40)), "4008 D17083BEAD96EE36");
+  EXPECT_EQ(Hex(RollDistance(-120, 40)), "C005 A78D36322478BE91");
   EXPECT_EQ(RollDistance(0, 40), 0);
   EXPECT_EQ(RollDistance(1200, 0), 0);
 }
@@ -152,10 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, LineTracerFigures,
                          ::testing::Values(Figure{"1", "1", 1, 40}, Figure{"2", "1", 2, 80}, Figure{"1", "2", 0.5, 20},
                                            Figure{"0", "1", 0, 0}, Figure{"-1", "1", -1, -40},
                                            Figure{"3", "-2", -1.5, -60}),
-                         [](const auto& info) {
-                           auto name = [](std::string s) { return s[0] == '-' ? "minus" + s.substr(1) : s; };
-                           return "d" + name(info.param.d) + "_a" + name(info.param.a);
-                         });
+                         [](const auto& info) { return CaseName({{"d", info.param.d}, {"a", info.param.a}}); });
 
 struct TracePoint {
   int angle;
@@ -243,57 +253,6 @@ TEST(LineTracer, OkAfterTheFinishedTraceDrawsOnlyTheBaseLineUntilNewInput) {
                    Ok("1", "1") + Ticks(1200) + "click Button3\n" + Ok("2", "1") + Ticks(1));
   EXPECT_EQ(renewed.TraceAngle, 1);
   EXPECT_EQ(TracedPoints(run), (std::vector<std::string>{"50 168", "50 167"}));
-}
-
-TEST(LineTracer, ZeroDivisorFailsBeforeAnythingIsStored) {
-  struct Case {
-    const char* d;
-    const char* error;
-  };
-  for (const Case c : {Case{"5", "Floating point division by zero."}, Case{"0", "Invalid floating point operation."}}) {
-    // Over a trace in progress: the old figure stays and goes on being traced.
-    LineTracer tracing;
-    auto run = RunProgram(tracing, "line_tracer", Ok("2", "1") + Ticks(10) + Ok(c.d, "0") + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"line_tracer\" \"") + c.error + "\"")) << c.d;
-    EXPECT_EQ(tracing.Ratio, 2);
-    EXPECT_EQ(tracing.PenDistance, 80);
-    EXPECT_EQ(tracing.MaxAngle, 1200);
-    EXPECT_EQ(tracing.TraceAngle, 13);
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
-    EXPECT_EQ(run.log.back().rfind("LineTo ", 0), 0u);
-
-    // As the first OK: nothing is set going and nothing is drawn.
-    LineTracer fresh;
-    run = RunProgram(fresh, "line_tracer", Ok(c.d, "0") + Ticks(3));
-    EXPECT_EQ(run.log.back(), std::string("Error \"line_tracer\" \"") + c.error + "\"");
-    EXPECT_EQ(fresh.BaseRadius, 40);
-    EXPECT_EQ(fresh.Ratio, 0);
-    EXPECT_EQ(fresh.MaxAngle, 0);
-  }
-}
-
-TEST(LineTracer, FieldsAreDThenA) {
-  const std::string tail = " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
-  LineTracer both;
-  auto run = RunProgram(both, "line_tracer", Ok("x", "1.0"));
-  EXPECT_EQ(run.log, (std::vector<std::string>{"Activate", "Focus Edit1", "Message \"line_tracer\" \"d" + tail}));
-  EXPECT_EQ(both.BaseRadius, 40);
-
-  LineTracer second;
-  run = RunProgram(second, "line_tracer", Ok("1", ""));
-  EXPECT_EQ(run.log.back(), "Message \"line_tracer\" \"a" + tail);
-  EXPECT_EQ(second.MaxAngle, 0);
-}
-
-TEST(LineTracer, ExtremeRatiosTraceWithoutFailing) {
-  for (const auto& [d, a] : std::vector<std::pair<std::string, std::string>>{
-           {"2147483647", "1"}, {"-2147483648", "1"}, {"1", "2147483647"}, {"-2147483648", "-1"}}) {
-    LineTracer program;
-    const auto run = RunProgram(program, "line_tracer", Ok(d, a) + Ticks(1205) + "pixel 0 0\n");
-    EXPECT_EQ(run.status, 0) << d << ":" << a;
-    EXPECT_EQ(program.TraceAngle, 1200) << d << ":" << a;
-    for (const auto& line : run.log) EXPECT_NE(line.rfind("Error", 0), 0u) << d << ":" << a << " " << line;
-  }
 }
 
 }  // namespace

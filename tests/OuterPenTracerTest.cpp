@@ -75,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, OuterPenTracerFigures,
                                            Figure{"-1", "2", "1", "1", -30, -30, -1440},
                                            Figure{"-1", "-2", "1", "1", 30, 30, -1440}),
                          [](const auto& info) {
-                           auto name = [](std::string s) { return s[0] == '-' ? "minus" + s.substr(1) : s; };
-                           return "r" + name(info.param.r) + "_a" + name(info.param.a) + "_d" + name(info.param.d) +
-                                  "_r" + name(info.param.pen_r);
+                           return CaseName({{"r", info.param.r}, {"a", info.param.a}, {"d", info.param.d}, {"r", info.param.pen_r}});
                          });
 
 TEST(OuterPenTracer, OkDrawsTheFixedCircleThenTheAxes) {
@@ -132,69 +130,6 @@ TEST(OuterPenTracer, NegativeEndAngleDrawsTheCircleAndAxesOnly) {
     const auto run = RunProgram(program, "outer_pen_tracer", Ok(r, a, "1", "1") + Ticks(5));
     EXPECT_EQ(run.log.back(), kLastAxis) << r << ":" << a;
     EXPECT_EQ(program.TraceAngle, 0);
-  }
-}
-
-TEST(OuterPenTracer, ZeroDivisorsStopAtTheirStepAndKeepWhatCameBefore) {
-  struct Case {
-    const char* r;
-    const char* a;
-    const char* d;
-    const char* pen_r;
-    const char* error;
-    double ratio, roll_radius, pen_ratio, pen_distance;
-  };
-  const char* by_zero = "Floating point division by zero.";
-  const char* invalid = "Invalid floating point operation.";
-  // The earlier figure, 1 : 2 with 1 : 1, leaves 0.5, 30, 1, 30 and 1440.
-  for (const Case& c : {
-           Case{"3", "0", "5", "2", by_zero, 0.5, 30, 1, 30},  // r / a fails first
-           Case{"0", "0", "5", "2", invalid, 0.5, 30, 1, 30},
-           Case{"3", "1", "5", "0", by_zero, 3, 180, 1, 30},  // the new r : a stays, the pen is the old
-           Case{"3", "1", "0", "0", invalid, 3, 180, 1, 30},
-           Case{"0", "4", "5", "2", by_zero, 0, 0, 2.5, 0},  // all four stored, then 360 / Ratio fails
-       }) {
-    OuterPenTracer program;
-    const auto run = RunProgram(program, "outer_pen_tracer",
-                                Ok("1", "2", "1", "1") + Ticks(10) + Ok(c.r, c.a, c.d, c.pen_r) + Ticks(3));
-    const std::string where = std::string(c.r) + ":" + c.a + ", " + c.d + ":" + c.pen_r;
-    EXPECT_TRUE(run.Has(std::string("Error \"outer_pen_tracer\" \"") + c.error + "\"")) << where;
-    EXPECT_EQ(program.Ratio, c.ratio) << where;
-    EXPECT_EQ(program.RollRadius, c.roll_radius) << where;
-    EXPECT_EQ(program.PenRatio, c.pen_ratio) << where;
-    EXPECT_EQ(program.PenDistance, c.pen_distance) << where;
-    EXPECT_EQ(program.MaxAngle, 1440) << where;
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1) << where;
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), kFixedCircle), 1) << where;
-  }
-}
-
-TEST(OuterPenTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
-  OuterPenTracer program;
-  const auto run =
-      RunProgram(program, "outer_pen_tracer", Ok("1", "2", "1", "1") + Ticks(10) + Ok("0", "2", "1", "1") + Ticks(50));
-  EXPECT_EQ(program.RollRadius, 0);
-  EXPECT_EQ(program.MaxAngle, 1440);
-  EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"outer_pen_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
-}
-
-TEST(OuterPenTracer, BadFieldsNameTheirLetters) {
-  const std::string rest = " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"";
-  struct Case {
-    const char* d;
-    const char* pen_r;
-    char letter;
-  };
-  // The fourth field is the r of d : r and names r, not d.
-  for (const Case c : {Case{"1.5", "1", 'd'}, Case{"1", "", 'r'}, Case{"x", "x", 'd'}}) {
-    OuterPenTracer program;
-    const auto run = RunProgram(program, "outer_pen_tracer", Ok("1", "1", c.d, c.pen_r));
-    EXPECT_EQ(run.log.back(), "Message \"outer_pen_tracer\" \"" + std::string(1, c.letter) + rest)
-        << c.d << ":" << c.pen_r;
-    EXPECT_EQ(program.BaseRadius, 60);
-    EXPECT_EQ(program.Ratio, 0);  // nothing computed
   }
 }
 

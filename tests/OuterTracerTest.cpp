@@ -40,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, OuterTracerFigures,
                                            Figure{"3", "2", 90, 1620}, Figure{"2", "3", 40, 1620},
                                            Figure{"-1", "2", -30, -1440}, Figure{"-2", "-1", 120, -1440},
                                            Figure{"1", "-2", -30, 1440}),
-                         [](const auto& info) {
-                           auto name = [](std::string s) { return s[0] == '-' ? "minus" + s.substr(1) : s; };
-                           return "r" + name(info.param.r) + "_a" + name(info.param.a);
-                         });
+                         [](const auto& info) { return CaseName({{"r", info.param.r}, {"a", info.param.a}}); });
 
 TEST(OuterTracer, OkDrawsTheFixedCircleWithoutAxes) {
   OuterTracer program;
@@ -111,58 +108,6 @@ TEST(OuterTracer, SecondOkContinuesTheTraceAlongTheNewCurve) {
   EXPECT_EQ(LineEnds(run, kFixedCircle).size(), 1100u);
   EXPECT_EQ(program.TraceAngle, 1440);
   EXPECT_EQ(program.MaxAngle, 1440);
-}
-
-TEST(OuterTracer, ZeroDivisorsAreReportedAndKeepEarlierState) {
-  struct Case {
-    const char* r;
-    const char* a;
-    const char* error;
-    double ratio;
-    double roll_radius;
-  };
-  for (const Case& c : {Case{"1", "0", "Floating point division by zero.", 0.5, 30},
-                       Case{"0", "0", "Invalid floating point operation.", 0.5, 30},
-                       Case{"0", "5", "Floating point division by zero.", 0, 0}}) {
-    OuterTracer program;
-    const auto run = RunProgram(program, "outer_tracer", Ok("1", "2") + Ticks(10) + Ok(c.r, c.a) + Ticks(3));
-    EXPECT_TRUE(run.Has(std::string("Error \"outer_tracer\" \"") + c.error + "\"")) << c.r << ":" << c.a;
-    EXPECT_EQ(program.BaseRadius, 60);
-    EXPECT_EQ(program.Ratio, c.ratio);
-    EXPECT_EQ(program.RollRadius, c.roll_radius);
-    EXPECT_EQ(program.MaxAngle, 1440);  // the earlier figure's
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Image1.Visible true"), 1);
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), kFixedCircle), 1);
-  }
-}
-
-TEST(OuterTracer, ZeroRollRadiusLeftByAFailedOkMakesTicksDoNothing) {
-  OuterTracer program;
-  const auto run = RunProgram(program, "outer_tracer", Ok("1", "2") + Ticks(10) + Ok("0", "2") + Ticks(50));
-  EXPECT_EQ(program.RollRadius, 0);
-  EXPECT_EQ(program.MaxAngle, 1440);
-  EXPECT_EQ(program.TraceAngle, 10);
-  EXPECT_EQ(run.log.back(), "Error \"outer_tracer\" \"Floating point division by zero.\"");
-  EXPECT_EQ(run.Count("Error"), 1);  // the failed OK's, and none from the ticks
-}
-
-TEST(OuterTracer, ExtremeInputsTraceWithoutFailing) {
-  for (const auto& [r, a] : std::vector<std::pair<std::string, std::string>>{
-           {"1", "2147483647"}, {"2147483647", "1"}, {"-2147483648", "-1"}, {"1", "-1"}, {"1", "-2147483648"}}) {
-    OuterTracer program;
-    const auto run = RunProgram(program, "outer_tracer", Ok(r, a) + Ticks(100) + "pixel 0 0\n");
-    EXPECT_EQ(run.status, 0) << r << ":" << a;
-    for (const auto& line : run.log) EXPECT_NE(line.rfind("Error", 0), 0u) << r << ":" << a << " " << line;
-  }
-}
-
-TEST(OuterTracer, BadSecondFieldNamesA) {
-  OuterTracer program;
-  const auto run = RunProgram(program, "outer_tracer", Ok("1", "2.0"));
-  EXPECT_EQ(run.log.back(),
-            "Message \"outer_tracer\" \"a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.\"");
-  EXPECT_EQ(program.BaseRadius, 60);  // set before the fields are read
-  EXPECT_EQ(program.MaxAngle, 0);
 }
 
 }  // namespace

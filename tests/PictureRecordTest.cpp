@@ -5,10 +5,12 @@
 #include "PictureRecord.h"
 #include "QuietRun.h"
 #include "Programs.h"
-#include "Programs.h"
+#include "SamePixels.h"
 
 namespace roulettes {
 namespace {
+
+using testing::SamePixels;
 
 // The canvas that the record's base, start state and calls make.
 Canvas Replay(const PictureRecord& record, int width, int height) {
@@ -16,11 +18,6 @@ Canvas Replay(const PictureRecord& record, int width, int height) {
   canvas.Load(record.Base(), record.StartState());
   for (const DrawCall& call : record.Calls()) canvas.Apply(call);
   return canvas;
-}
-
-bool SamePixels(const Canvas& a, const Canvas& b) {
-  const std::size_t n = std::size_t(a.ClientWidth()) * a.ClientHeight();
-  return std::equal(a.Bits(), a.Bits() + n, b.Bits());
 }
 
 TEST(PictureRecord, ReplayedItGivesEachProgramsRasterAgain) {

@@ -88,13 +88,32 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
   }
 }
 
+// Whether `image` has a pixel of `colour` within 3 of where the surface's
+// point `at` lands at the image's device-pixel ratio.
+bool ColourNear(const QImage& image, QPoint at, QRgb colour) {
+  const QPoint centre = (QPointF(at) * image.devicePixelRatio()).toPoint();
+  for (int y = centre.y() - 3; y <= centre.y() + 3; ++y) {
+    for (int x = centre.x() - 3; x <= centre.x() + 3; ++x) {
+      if (image.valid(x, y) && image.pixel(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
 TEST(DeviceImage, AStrokePaintedOverInWhiteLeavesPureWhite) {
   Drawing drawing("wheel_animator", {});
   drawing.device.Rebuild(*drawing.Form().Surface(), *drawing.Form().Record(), 1.5);
-  drawing.quiet.Run(100);
+  // The first round draws the wheel 5 degrees on: a red circle of radius 40
+  // about (53, 108), over the green one of the same size, and the blue
+  // spoke from there down to the curve at (50, 148).
+  drawing.quiet.Run(1);
+  EXPECT_TRUE(ColourNear(drawing.device.Image(), {53, 68}, 0xffff0000)) << "the wheel's top";
+  EXPECT_TRUE(ColourNear(drawing.device.Image(), {51, 128}, 0xff0000ff)) << "the spoke's middle";
+  drawing.quiet.Run(99);
   // The wheel and spoke of every earlier round were painted over: away from
   // the curve, the base line and the wheel at 500 degrees, all is white.
   const QImage device = drawing.device.Image();
+  EXPECT_EQ(device.pixel((QPointF(53, 68) * 1.5).toPoint()), 0xffffffff) << "the first wheel's top";
   for (int y = 0; y < device.height(); ++y) {
     for (int x = 0; x < int(350 * 1.5); ++x) {
       const QRgb pixel = device.pixel(x, y);

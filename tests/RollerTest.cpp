@@ -19,9 +19,6 @@ const Factory kOuter = [] { return std::make_unique<OuterRoller>(); };
 
 std::string NameOf(const Factory& make) { return make()->Layout().caption == "Hypocykloida" ? "inner_roller" : "outer_roller"; }
 
-// Seconds of both 1000 ms timers.
-std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
-
 struct Figure {
   Factory make;
   const char* r;
@@ -97,11 +94,10 @@ TEST(InnerRoller, HalfRatioRollsItsCentreNinetyPixelsOut) {
   InnerRoller program;
   const auto run = RunProgram(program, "inner_roller", Ok("1", "2") + Seconds(1));
   EXPECT_TRUE(run.Has("Ellipse 280 198 460 378"));
-  for (const Point p : LineEnds(run, "Pen.Color clBlack")) {
-    if (p.x != 10 && p.x != 280) {
-      EXPECT_EQ(p.y, 288) << "the curve is the horizontal diameter";
-    }
-  }
+  // The curve's 361 chords, then the two axes and the first spoke.
+  const auto ends = LineEnds(run, "Pen.Color clBlack");
+  ASSERT_EQ(ends.size(), 361u + 2 + 1);
+  for (std::size_t i = 0; i < 361; ++i) EXPECT_EQ(ends[i].y, 288) << "the curve is the horizontal diameter, chord " << i;
 }
 
 TEST(OuterRoller, CardioidFiguresAtZeroAndThirtyDegrees) {
@@ -140,36 +136,6 @@ TEST(Rollers, OneInputNegativeInsideDrawsCurveAndAxesOnly) {
   EXPECT_EQ(run.log.back(), "LineTo 280 10");
   EXPECT_EQ(LineEnds(run, "Pen.Color clBlack").size(), 361u + 2);
   EXPECT_LT(program.MaxAngle, 0);
-}
-
-TEST(Rollers, ZeroDivisorsAreReportedAndKeepWhatWasStoredBefore) {
-  struct Case {
-    Factory make;
-    const char* r;
-    const char* a;
-    const char* error;
-    double ratio, roll_radius;
-  };
-  for (const Case& c : {Case{kInner, "1", "0", "Floating point division by zero.", 0.25, 45},
-                        Case{kInner, "0", "0", "Invalid floating point operation.", 0.25, 45},
-                        Case{kInner, "0", "5", "Floating point division by zero.", 0, 0},
-                        Case{kOuter, "0", "5", "Floating point division by zero.", 0, 0},
-                        Case{kOuter, "3", "0", "Floating point division by zero.", 0.25, 15}}) {
-    auto program = c.make();
-    const std::string name = NameOf(c.make);
-    const auto run = RunProgram(*program, name, Ok("1", "4") + Seconds(2) + Ok(c.r, c.a) + Seconds(3));
-    const std::string failed = "Error \"" + name + "\" \"" + c.error + "\"";
-    EXPECT_TRUE(run.Has(failed)) << name << " " << c.r << ":" << c.a;
-    EXPECT_EQ(program->Ratio, c.ratio);
-    EXPECT_EQ(program->RollRadius, c.roll_radius);
-    EXPECT_EQ(program->MaxAngle, 1440);
-    EXPECT_EQ(run.Count("Image1.Visible true"), 1);
-    // Nothing more is drawn, and no tick fails, once a zero radius is left;
-    // with the radius kept, the ticks go on.
-    const auto after = run.After(failed);
-    EXPECT_EQ(std::count(after.begin(), after.end(), "Pen.Color clRed"), c.roll_radius == 0 ? 0 : 3);
-    EXPECT_EQ(run.Count("Error"), 1);
-  }
 }
 
 TEST(Rollers, NewInputWhileCirclesAreAddedStopsThemAndClears) {

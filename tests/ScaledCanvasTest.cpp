@@ -9,10 +9,12 @@
 
 #include "QuietRun.h"
 #include "PrintProgram.h"
+#include "SamePixels.h"
 #include "ScaledCanvas.h"
 
 namespace roulettes {
 namespace {
+using testing::SamePixels;
 
 // A ScaledCanvas attached to a form before its surface exists, made with
 // the surface on its first call, as a front end attaches one.
@@ -30,12 +32,6 @@ class Follower : public CanvasListener {
   int scale_;
   std::unique_ptr<ScaledCanvas> scaled_;
 };
-
-bool SamePixels(const Canvas& a, const Canvas& b) {
-  if (a.ClientWidth() != b.ClientWidth() || a.ClientHeight() != b.ClientHeight()) return false;
-  const std::size_t n = std::size_t(a.ClientWidth()) * a.ClientHeight();
-  return std::equal(a.Bits(), a.Bits() + n, b.Bits());
-}
 
 bool Ink(std::uint32_t rgb) { return rgb != Rgb(clWhite); }
 

@@ -100,12 +100,18 @@ TEST(ScriptDriver, SurfaceCommandsNeedTheSurface) {
 
 TEST(ScriptDriver, CountsAreReadUpToTheirBounds) {
   InnerTracer program;
-  const FormLayout& layout = program.Layout();
-  EXPECT_EQ(ReadCommand("tick Timer2 10000000", layout).command->count, kMaxTickCount);
-  EXPECT_EQ(ReadCommand("tick Timer2", layout).command->count, 1);
-  EXPECT_EQ(ReadCommand("tick Timer2 0", layout).command->count, 0);
-  EXPECT_EQ(ReadCommand("wait 100000000", layout).command->count, kMaxWaitMs);
-  EXPECT_EQ(ReadCommand("pixel 2147483647 0", layout).command->x, 2147483647);
+  struct Case {
+    const char* line;
+    long long count, x;
+  };
+  for (const Case c : {Case{"tick Timer2 10000000", kMaxTickCount, 0}, Case{"tick Timer2", 1, 0},
+                       Case{"tick Timer2 0", 0, 0}, Case{"wait 100000000", kMaxWaitMs, 0},
+                       Case{"pixel 2147483647 0", 0, 2147483647}}) {
+    const LineRead read = ReadCommand(c.line, program.Layout());
+    ASSERT_TRUE(read.command.has_value()) << c.line << ": " << read.error;
+    EXPECT_EQ(read.command->count, c.count) << c.line;
+    EXPECT_EQ(read.command->x, c.x) << c.line;
+  }
 }
 
 // Tabs separate words as blanks do, '#' begins a comment after any command,

@@ -20,6 +20,17 @@ std::vector<std::string> ScriptResult::After(const std::string& marker) const {
   return {last.base(), log.end()};
 }
 
+std::string CaseName(const std::vector<std::pair<const char*, const char*>>& fields) {
+  // Appended piece by piece: GCC 12 sees a false overlap in "r" + std::string.
+  std::string name;
+  for (const auto& [letter, text] : fields) {
+    if (!name.empty()) name += '_';
+    name += letter;
+    name += text[0] == '-' ? std::string("minus").append(text + 1) : std::string(text);
+  }
+  return name;
+}
+
 std::vector<Point> LineEnds(const ScriptResult& run, const std::string& marker) {
   std::vector<Point> ends;
   for (const auto& line : run.After(marker)) {
@@ -113,13 +124,6 @@ int StreamProgram(CurveProgram& program, const std::string& name, const std::str
   std::istringstream in(script);
   std::ostringstream errors;
   return RunScript(program, ApplicationTitle(name), in, log, errors);
-}
-
-double StateAfter(CurveProgram& program, const std::string& variable) {
-  for (const auto& [name, value] : program.State()) {
-    if (variable == name) return value;
-  }
-  throw std::invalid_argument("no state variable " + variable);
 }
 
 }  // namespace roulettes::testing

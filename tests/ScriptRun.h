@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Script.h"
@@ -39,6 +40,12 @@ std::string Ok(const Texts&... texts) {
 }
 
 inline std::string Ticks(long count) { return "tick Timer2 " + std::to_string(count) + "\n"; }
+// Whole seconds of the clock, for programs whose timers tick by it.
+inline std::string Seconds(int n) { return "wait " + std::to_string(1000 * n) + "\n"; }
+
+// A test case's name from its fields, each a letter and the text typed:
+// {{"r", "1"}, {"a", "-2"}} is "r1_aminus2".
+std::string CaseName(const std::vector<std::pair<const char*, const char*>>& fields);
 
 // The longest distance between two neighbours of a chain of points: dots
 // 3 px across join into a line while it stays near 2.
@@ -58,8 +65,5 @@ ScriptResult RunProgram(CurveProgram& program, const std::string& name, const st
 // roller's drawing of a million chords). Gives the exit status.
 int StreamProgram(CurveProgram& program, const std::string& name, const std::string& script,
                   const std::function<void(const std::string&)>& line);
-
-// The program's state after the script, by variable name.
-double StateAfter(CurveProgram& program, const std::string& variable);
 
 }  // namespace roulettes::testing

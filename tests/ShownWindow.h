@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Programs.h"
 #include "Window.h"
@@ -18,11 +19,14 @@ struct ShownWindow {
   enum class Wait { Exposed, Active };
 
   // `fresh` makes the second program of an animation; by default another
-  // of the registry's.
+  // of the table's.
   explicit ShownWindow(const std::string& name, Wait wait = Wait::Exposed, ProgramMaker fresh = {})
-      : program(MakeProgram(name)),
-        window(*program, QString::fromStdString(name),
-               fresh ? std::move(fresh) : ProgramMaker([name] { return MakeProgram(name); })) {
+      : ShownWindow(MakeProgram(name), name, wait,
+                    fresh ? std::move(fresh) : ProgramMaker([name] { return MakeProgram(name); })) {}
+  // A program made by the test, whose box titles are `title`.
+  ShownWindow(std::unique_ptr<CurveProgram> made, const std::string& title, Wait wait = Wait::Exposed,
+              ProgramMaker fresh = {})
+      : program(std::move(made)), window(*program, QString::fromStdString(title), std::move(fresh)) {
     window.show();
     if (wait == Wait::Active) {
       window.activateWindow();
@@ -32,9 +36,8 @@ struct ShownWindow {
     }
   }
 
-  void Type(const char* field, const char* text) {
-    static_cast<QLineEdit*>(window.Control(field))->setText(QString::fromUtf8(text));
-  }
+  QLineEdit* Field(const char* field) const { return static_cast<QLineEdit*>(window.Control(field)); }
+  void Type(const char* field, const char* text) { Field(field)->setText(QString::fromUtf8(text)); }
   // Types r : a and presses "OK".
   void Ok(const char* edit1, const char* edit2) {
     Type("Edit1", edit1);

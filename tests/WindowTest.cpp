@@ -1,5 +1,6 @@
 // The real Qt windows, built from every program's layout table, and the
-// dialogs and timers of inner_tracer, on the offscreen platform.
+// dialogs, timers and keys of inner_tracer, the desktop session's end, and
+// the screen following the drawing, on the offscreen platform.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
@@ -10,33 +11,23 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QFileDialog>
-#include <QMenu>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "AnswerNextBox.h"
-#include "DeviceImage.h"
-#include "PictureFiles.h"
 #include "FixtureProgram.h"
 #include "Programs.h"
 #include "RunWindow.h"
+#include "ShownWindow.h"
 #include "Form.h"
 #include "Window.h"
 
 using namespace roulettes;
 using roulettes::testing::FixtureProgram;
+using roulettes::testing::ShownWindow;
 
 namespace {
-
-double StateOf(Window& window, const char* variable) {
-  for (const auto& [name, value] : window.Form().Program().State()) {
-    if (std::string(name) == variable) return value;
-  }
-  return -1;
-}
 
 QStringList ButtonTexts(const QMessageBox& box) {
   QStringList texts;
@@ -44,9 +35,43 @@ QStringList ButtonTexts(const QMessageBox& box) {
   return texts;
 }
 
-void SetText(Window& window, const char* field, const char* text) {
-  static_cast<QLineEdit*>(window.Control(field))->setText(text);
+// Runs `act`, then every event it posted; gives how many message boxes came
+// up meanwhile, each answered with Escape (-1 if the events never ran).
+int BoxesDuring(const std::function<void()>& act) {
+  int boxes = 0;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isActiveWindow()) return;
+    ++boxes;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  watch.start();
+  act();
+  // Posted last, so it runs after everything `act` posted.
+  bool flushed = false;
+  QMetaObject::invokeMethod(qApp, [&flushed] { flushed = true; }, Qt::QueuedConnection);
+  if (!QTest::qWaitFor([&flushed] { return flushed; })) return -1;
+  return boxes;
 }
+
+// Hears every paint event of a widget, with the area it paints.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* widget, std::function<void(const QRect&)> painted) : painted_(std::move(painted)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+
+ private:
+  std::function<void(const QRect&)> painted_;
+};
 
 // What the screen shows of the window, in device pixels.
 QImage Grab(Window& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
@@ -135,35 +160,33 @@ class WindowTest : public QObject {
   }
 
   void activationFocusesEdit1AndTabRunsToKonecThenOk() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.Control("Edit1"));
-    window.Control("Edit2")->setFocus();
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QCOMPARE(QApplication::focusWidget(), shown.window.Control("Edit1"));
+    shown.window.Control("Edit2")->setFocus();
     for (const char* next : {"Button2", "Button1", "Button3", "Edit1"}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), window.Control(next));
+      QCOMPARE(QApplication::focusWidget(), shown.window.Control(next));
     }
-    // Enter and Escape in a field press no button.
-    QTest::keyClicks(window.Control("Edit1"), "x");
-    QTest::keyClick(window.Control("Edit1"), Qt::Key_Return);
-    QTest::keyClick(window.Control("Edit1"), Qt::Key_Escape);
-    QTest::qWait(50);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(window.isVisible());
+    // Enter and Escape in a field press no button: neither "OK"'s message
+    // about the "x", nor "Konec"'s question, nor "Nové zadání"'s emptying.
+    const int boxes = BoxesDuring([&] {
+      QTest::keyClicks(shown.Field("Edit1"), "x");
+      QTest::keyClick(shown.Field("Edit1"), Qt::Key_Return);
+      QTest::keyClick(shown.Field("Edit1"), Qt::Key_Escape);
+    });
+    QCOMPARE(boxes, 0);
+    QCOMPARE(shown.Field("Edit1")->text(), QString("x"));
+    QVERIFY(shown.window.isVisible());
   }
 
   void badFieldShowsThePlainMessage() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
     // Non-ASCII text goes in as key events carrying their text.
-    QTest::sendKeyEvent(QTest::KeyAction::Click, window.Control("Edit1"), Qt::Key_unknown, QString("ř"),
+    QTest::sendKeyEvent(QTest::KeyAction::Click, shown.Field("Edit1"), Qt::Key_unknown, QString("ř"),
                         Qt::NoModifier);
-    QCOMPARE(static_cast<QLineEdit*>(window.Control("Edit1"))->text(), QString("ř"));
+    QCOMPARE(shown.Field("Edit1")->text(), QString("ř"));
     bool seen = false;
     AnswerNextBox(
         [&seen](QMessageBox& box) {
@@ -176,18 +199,14 @@ class WindowTest : public QObject {
           QCOMPARE(box.escapeButton(), box.buttons().front());
         },
         Qt::Key_Escape);
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
     QVERIFY(seen);
-    QCOMPARE(StateOf(window, "BaseRadius"), 180.0);
+    QCOMPARE(shown.State("BaseRadius"), 180.0);
   }
 
   void zeroDivisorShowsTheErrorBox() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
-    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("0");
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
     bool seen = false;
     AnswerNextBox(
         [&seen](QMessageBox& box) {
@@ -198,34 +217,25 @@ class WindowTest : public QObject {
           QCOMPARE(ButtonTexts(box), QStringList{"OK"});
         },
         Qt::Key_Return);
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    shown.Ok("1", "0");
     QVERIFY(seen);
-    QVERIFY(window.isVisible());
+    QVERIFY(shown.window.isVisible());
   }
 
   void screenShowsTheWholeSurfaceOnceItExists() {
-    auto program = MakeProgram("outer_tracer");  // its first figure is a small circle
-    Window window(*program, "outer_tracer");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint corner = window.Control("Image1")->geometry().topLeft() + QPoint(5, 5);
-    auto on_screen = [&] { return OnScreen(window, corner); };
+    ShownWindow shown("outer_tracer");  // its first figure is a small circle
+    QVERIFY(shown.ready);
+    const QPoint corner = shown.window.Control("Image1")->geometry().topLeft() + QPoint(5, 5);
+    auto on_screen = [&] { return OnScreen(shown.window, corner); };
     QVERIFY(on_screen() != QColor(Qt::white));  // no surface yet: the window shows through
-    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
-    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("2");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    shown.Ok("1", "2");
     QTRY_COMPARE(on_screen(), QColor(Qt::white));
   }
 
   void closeQuestionWhileTheTraceRunsOn() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    static_cast<QLineEdit*>(window.Control("Edit1"))->setText("1");
-    static_cast<QLineEdit*>(window.Control("Edit2"))->setText("3");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
+    shown.Ok("1", "3");
     bool traced_behind = false;
     AnswerNextBox(
         [&](QMessageBox& box) {
@@ -235,93 +245,152 @@ class WindowTest : public QObject {
           QCOMPARE(ButtonTexts(box), (QStringList{"&Yes", "&No"}));
           QCOMPARE(box.defaultButton()->text(), QString("&Yes"));
           QCOMPARE(box.escapeButton()->text(), QString("&No"));
-          const double before = StateOf(window, "TraceAngle");
-          traced_behind = QTest::qWaitFor([&] { return StateOf(window, "TraceAngle") >= before + 5; }, 10000);
+          const double before = shown.State("TraceAngle");
+          traced_behind = QTest::qWaitFor([&] { return shown.State("TraceAngle") >= before + 5; }, 10000);
         },
         Qt::Key_Escape);
-    QTest::mouseClick(window.Control("Button2"), Qt::LeftButton);
+    QTest::mouseClick(shown.window.Control("Button2"), Qt::LeftButton);
     QVERIFY2(traced_behind, "the trace goes on behind the dialog");
-    QVERIFY(window.isVisible());
+    QVERIFY(shown.window.isVisible());
 
     AnswerNextBox([](QMessageBox&) {}, Qt::Key_Return);  // Enter is "&Yes"
-    QVERIFY(window.close());
-    QVERIFY(!window.isVisible());
+    QVERIFY(shown.window.close());
+    QVERIFY(!shown.window.isVisible());
   }
+
+  void theEndOfTheDesktopSessionAsksTheCloseQuestion() {
+    // A desktop session's manager as the window sees it: whether it lets the
+    // program ask, and what the window tells it.
+    struct Session {
+      bool interaction = true;
+      QStringList calls;
+      bool allowsInteraction() { return interaction; }
+      void release() { calls << "release"; }
+      void cancel() { calls << "cancel"; }
+    };
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
+    shown.Ok("1", "3");
+    int asked = 0;
+    const auto count = [&asked](QMessageBox& box) {
+      ++asked;
+      QCOMPARE(box.text(), QString("Opravdu chcete skončit?"));
+    };
+
+    // A session that lets no program ask is cancelled without a question.
+    Session silent;
+    silent.interaction = false;
+    QCOMPARE(BoxesDuring([&] { shown.window.CommitData(silent); }), 0);
+    QCOMPARE(silent.calls, QStringList{"cancel"});
+
+    // "No" or Escape cancel the end, and the window stays.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_N}) {
+      Session session;
+      AnswerNextBox(count, key);
+      shown.window.CommitData(session);
+      QCOMPARE(session.calls, QStringList{"cancel"});
+      QVERIFY(shown.window.isVisible());
+    }
+    QCOMPARE(asked, 2);
+
+    // "Yes" lets it end; the window then closes without asking again, and a
+    // second request of the session finds nothing to ask.
+    Session ending;
+    AnswerNextBox(count, Qt::Key_Return);
+    shown.window.CommitData(ending);
+    QCOMPARE(ending.calls, QStringList{"release"});
+    QCOMPARE(asked, 3);
+    Session again;
+    QCOMPARE(BoxesDuring([&] {
+               shown.window.CommitData(again);
+               QVERIFY(shown.window.close());
+             }),
+             0);
+    QCOMPARE(again.calls, QStringList{});
+    QVERIFY(!shown.window.isVisible());
+  }
+
   void timersAndButtonsOfTheFixtureGoThroughTheForm() {
-    FixtureProgram program(30, 40, 50);
-    Window window(program, "fixture");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!window.Control("Button2")->isEnabled());
-    QTest::qWait(120);
-    QCOMPARE(program.ticks[0] + program.ticks[1] + program.ticks[2], 0);  // idle before "OK"
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    QVERIFY(window.Control("Button2")->isEnabled());
-    QVERIFY(!window.Control("Button1")->isEnabled());
+    ShownWindow shown(std::make_unique<FixtureProgram>(30, 40, 50), "fixture");
+    QVERIFY(shown.ready);
+    auto& program = static_cast<FixtureProgram&>(*shown.program);
+    QVERIFY(!shown.window.Control("Button2")->isEnabled());
+    // Idle before "OK": every timer goes off, and no handler runs.
+    int went_off[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+      QObject::connect(shown.window.Timers()[i], &QTimer::timeout, [&went_off, i] { ++went_off[i]; });
+    }
+    QTRY_VERIFY(went_off[0] > 0 && went_off[1] > 0 && went_off[2] > 0);
+    QCOMPARE(program.ticks[0] + program.ticks[1] + program.ticks[2], 0);
+    QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(shown.window.Control("Button2")->isEnabled());
+    QVERIFY(!shown.window.Control("Button1")->isEnabled());
     QTRY_VERIFY(program.ticks[0] > 0 && program.ticks[1] > 0 && program.ticks[2] > 0);
   }
 
   void anUpdateHeldBackByTheFrameRateStillReachesTheScreen() {
     // Two timers of one interval tick together; the second one's drawing
     // comes within the frame of the first's and must follow one frame later,
-    // not a whole interval.
-    FixtureProgram program(1000, 1000, 1000000);
-    Window window(program, "fixture");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    bool both_ticked = false;
-    QObject::connect(window.Timers()[1], &QTimer::timeout, [&] { both_ticked = program.ticks[0] == 1; });
-    QTRY_VERIFY_WITH_TIMEOUT(both_ticked, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(OnScreen(window, {0, 20}) == QColor(Qt::red) &&
-                                 OnScreen(window, {0, 30}) == QColor(Qt::blue),
-                             100);
+    // not a whole interval: before either timer ticks again.
+    ShownWindow shown(std::make_unique<FixtureProgram>(1000, 1000, 1000000), "fixture");
+    QVERIFY(shown.ready);
+    auto& program = static_cast<FixtureProgram&>(*shown.program);
+    QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
+    bool second_ticked = false, second_painted = false;
+    QObject::connect(shown.window.Timers()[1], &QTimer::timeout, [&] { second_ticked = true; });
+    // The second timer's row, y = 30, painted after its tick.
+    PaintWatch watch(shown.window.Control("Image1"), [&](const QRect& area) {
+      if (second_ticked && area.contains(0, 30)) second_painted = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(second_painted, 10000);
+    QCOMPARE(program.ticks[0], 1);
     QCOMPARE(program.ticks[1], 1);
+    QCOMPARE(OnScreen(shown.window, {0, 20}), QColor(Qt::red));
+    QCOMPARE(OnScreen(shown.window, {0, 30}), QColor(Qt::blue));
   }
 
   void aHugeRatioDrawsInSlicesThatLeaveTheWindowAnswering() {
-    auto program = MakeProgram("inner_roller");
-    Window window(*program, "inner_roller");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SetText(window, "Edit1", "2147483647");
-    SetText(window, "Edit2", "1");
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    ShownWindow shown("inner_roller");
+    QVERIFY(shown.ready);
+    Window& window = shown.window;
+    // Between slices of the drawing the window handles what is posted to it,
+    // and a timer of its own goes off again and again, before it is done.
+    int turns_while_drawing = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { turns_while_drawing += window.Form().IsDrawing(); });
+    shown.Ok("2147483647", "1");
     QVERIFY(window.Form().IsDrawing());
-    QTest::qWait(100);
-    QElapsedTimer clock;
-    qint64 latency = -1;
-    clock.start();
-    QMetaObject::invokeMethod(&window, [&] { latency = clock.elapsed(); }, Qt::QueuedConnection);
-    QTRY_VERIFY(latency >= 0);
-    QVERIFY2(latency < 50, qPrintable(QString("a posted event waited %1 ms").arg(latency)));
+    std::optional<bool> drawing_when_answered;
+    QMetaObject::invokeMethod(
+        &window, [&] { drawing_when_answered = window.Form().IsDrawing(); }, Qt::QueuedConnection);
+    turn.start();
+    QTRY_VERIFY(drawing_when_answered.has_value());
+    QVERIFY2(*drawing_when_answered, "a posted event waited for the whole drawing");
+    QTRY_VERIFY(turns_while_drawing >= 3);
     QVERIFY(window.Form().IsDrawing());
 
     QTest::mouseClick(window.Control("Button3"), Qt::LeftButton);
     QVERIFY(!window.Form().IsDrawing());
-    QCOMPARE(StateOf(window, "MaxAngle"), 0.0);
+    QCOMPARE(shown.State("MaxAngle"), 0.0);
     QVERIFY(!window.Control("Image1")->isVisible());
   }
 
   void enterPressesTheFocusedButton() {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-      auto program = MakeProgram("inner_tracer");
-      Window window(*program, "inner_tracer");
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      SetText(window, "Edit1", "7");
-      window.Control("Button3")->setFocus();
-      QTest::keyClick(window.Control("Button3"), key);
-      QCOMPARE(static_cast<QLineEdit*>(window.Control("Edit1"))->text(), QString());  // "Nové zadání" ran
+      ShownWindow shown("inner_tracer");
+      QVERIFY(shown.ready);
+      shown.Type("Edit1", "7");
+      shown.window.Control("Button3")->setFocus();
+      QTest::keyClick(shown.window.Control("Button3"), key);
+      QCOMPARE(shown.Field("Edit1")->text(), QString());  // "Nové zadání" ran
     }
   }
 
   void altWithALetterTypesNothingIntoAField() {
-    auto program = MakeProgram("inner_tracer");
-    Window window(*program, "inner_tracer");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* edit = static_cast<QLineEdit*>(window.Control("Edit2"));
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
+    QLineEdit* edit = shown.Field("Edit2");
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_3);
     QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
@@ -342,23 +411,20 @@ class WindowTest : public QObject {
                           Case{"1", "3", "Edit2", [](Window& window) {  // the close question
                                  window.close();
                                }}}) {
-      auto program = MakeProgram("inner_tracer");
-      Window window(*program, "inner_tracer");
-      window.show();
-      window.activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(&window));
-      SetText(window, "Edit1", c.field1);
-      SetText(window, "Edit2", c.field2);
-      window.Control(c.focused)->setFocus();
+      ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+      QVERIFY(shown.ready);
+      shown.Type("Edit1", c.field1);
+      shown.Type("Edit2", c.field2);
+      shown.window.Control(c.focused)->setFocus();
       bool answered = false;
       AnswerNextBox([&answered](QMessageBox&) { answered = true; }, Qt::Key_Escape);
-      c.open(window);
+      c.open(shown.window);
       QVERIFY(answered);
-      QVERIFY(window.isVisible());
-      QTRY_COMPARE(QApplication::focusWidget(), window.Control(c.focused));
+      QVERIFY(shown.window.isVisible());
+      QTRY_COMPARE(QApplication::focusWidget(), shown.window.Control(c.focused));
       // What is typed next goes into that field.
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
-      QCOMPARE(static_cast<QLineEdit*>(window.Control(c.focused))->text().right(1), QString("9"));
+      QCOMPARE(shown.Field(c.focused)->text().right(1), QString("9"));
     }
   }
 
@@ -373,20 +439,17 @@ class WindowTest : public QObject {
     QVERIFY(window.y() >= desktop.top());
   }
   void wheelAnimatorFocusesNoFieldAndUnlocksKonecWithStart() {
-    auto program = MakeProgram("wheel_animator");
-    Window window(*program, "wheel_animator");
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(StateOf(window, "TraceAngle"), -120.0);  // activation ran
+    ShownWindow shown("wheel_animator", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QCOMPARE(shown.State("TraceAngle"), -120.0);  // activation ran
     QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-    QVERIFY(!window.Control("Button2")->isEnabled());
-    QTest::mouseClick(window.Control("Button2"), Qt::LeftButton);  // greyed out: no question
-    QVERIFY(!QApplication::activeModalWidget());
-    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
-    QVERIFY(window.Control("Button2")->isEnabled());
-    QVERIFY(!window.Control("Button1")->isEnabled());
-    QCOMPARE(StateOf(window, "MaxAngle"), 1140.0);
+    QVERIFY(!shown.window.Control("Button2")->isEnabled());
+    // Greyed out: a click asks no question.
+    QCOMPARE(BoxesDuring([&] { QTest::mouseClick(shown.window.Control("Button2"), Qt::LeftButton); }), 0);
+    QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
+    QVERIFY(shown.window.Control("Button2")->isEnabled());
+    QVERIFY(!shown.window.Control("Button1")->isEnabled());
+    QCOMPARE(shown.State("MaxAngle"), 1140.0);
   }
 };
 

@@ -14,7 +14,7 @@ namespace roulettes {
 
 // How far the circle has rolled at angle T, in pixels. The degrees are
 // multiplied through before the division by 180, not converted to radians
-// first; the last bits of every point depend on it.
+// first: the other order moves the last bit of nearly half the distances.
 Extended RollDistance(Extended T, double BaseRadius);
 
 // The tracing point at angle T.

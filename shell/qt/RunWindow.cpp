@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <algorithm>
 #include <memory>

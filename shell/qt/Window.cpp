@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -226,17 +225,6 @@ void Window::closeEvent(QCloseEvent* event) {
     in_close_event_ = false;
   }
   event->setAccepted(ending_);
-}
-
-void Window::CommitData(QSessionManager& manager) {
-  if (ending_) return;
-  const bool yes = manager.allowsInteraction() && form_.FormCloseQuery();
-  if (yes) {
-    manager.release();
-    ending_ = true;
-  } else {
-    manager.cancel();
-  }
 }
 
 std::string Window::FieldText(const std::string& field) {

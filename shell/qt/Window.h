@@ -17,8 +17,6 @@
 #include "PictureActions.h"
 #include "Form.h"
 
-class QSessionManager;
-
 namespace roulettes {
 
 class Window : public QWidget, public FormHost {
@@ -39,8 +37,22 @@ class Window : public QWidget, public FormHost {
   int Zoom() const { return zoom_; }
   // The client area's size at 100 %.
   QSize SizeAt100() const;
-  // Asks the close question when the desktop session wants to end.
-  void CommitData(QSessionManager& manager);
+  // The desktop session wants to end: the close question, where the
+  // session lets the program ask. Yes lets the session end, and the window
+  // with it; anything else cancels the end. Once the window is ending
+  // nothing is asked. `Session` has QSessionManager's allowsInteraction,
+  // release and cancel, so that a test can stand in for the manager, which
+  // only a desktop session can make.
+  template <typename Session>
+  void CommitData(Session& session) {
+    if (ending_) return;
+    if (session.allowsInteraction() && form_.FormCloseQuery()) {
+      session.release();
+      ending_ = true;
+    } else {
+      session.cancel();
+    }
+  }
 
   // FormHost
   std::string FieldText(const std::string& field) override;

@@ -95,12 +95,7 @@ class Session {
   }
 
  private:
-  void Wait(long long ms) {
-    if (!clock_.CanAdvance(ms)) {
-      throw ScriptError("the simulated clock would pass " + std::to_string(TimerClock::kEnd) + " ms");
-    }
-    clock_.Advance(ms, form_, [this] { return Ended(); });
-  }
+  void Wait(long long ms) { clock_.Advance(ms, form_, [this] { return Ended(); }); }
 
   const Canvas& Surface() {
     if (!host_.Surface()) throw ScriptError("the surface does not exist yet");

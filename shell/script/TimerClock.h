@@ -18,11 +18,10 @@ class TimerClock {
  public:
   explicit TimerClock(const FormLayout& layout);
 
-  // Whether the clock can go on by `ms`: it stops short of where it or a
-  // timer's due time would wrap, far beyond any script's reach.
-  bool CanAdvance(long long ms) const { return ms >= 0 && ms <= kEnd - now_; }
   // Delivers to `form` every tick due by now + ms; at one moment the lower
   // timer number first. Stops at once when `ended` says the program ended.
+  // The clock stops at kEnd, short of where it or a timer's due time would
+  // wrap; a script's waits, each at most kMaxWaitMs, come nowhere near it.
   void Advance(long long ms, TForm1& form, const std::function<bool()>& ended = {});
 
   static constexpr long long kEnd = std::numeric_limits<long long>::max() / 2;
