@@ -6,6 +6,7 @@
 # wheel_animator at most 500 KB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/build-env
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target bench_animation -j"$(nproc)" >/dev/null

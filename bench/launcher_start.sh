@@ -4,6 +4,7 @@
 # Ten runs; prints each and the median.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/build-env
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target launcher_start -j"$(nproc)" >/dev/null

@@ -4,6 +4,7 @@
 # the CPU share while the 1000 ms timers add circles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/build-env
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target roller_window -j"$(nproc)" >/dev/null

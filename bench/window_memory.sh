@@ -4,6 +4,7 @@
 # button, both on one Xvfb: what the program adds to what Qt takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/build-env
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace minimal_window -j"$(nproc)" >/dev/null

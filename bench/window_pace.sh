@@ -6,6 +6,7 @@
 # a screen scaled to 200 %, ROULETTES_ZOOM=200 the window zoomed to 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/build-env
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace -j"$(nproc)" >/dev/null
