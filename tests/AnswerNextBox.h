@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 inline void AnswerNextBox(const std::function<void(QMessageBox&)>& inspect, Qt::Key key) {

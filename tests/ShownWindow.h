@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <utility>

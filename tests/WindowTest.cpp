@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <optional>
 

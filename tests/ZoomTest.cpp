@@ -9,7 +9,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "LauncherWindow.h"
 #include "RunWindow.h"

@@ -1,5 +1,8 @@
 #include "RunWindow.h"
 
+#include <QSize>
+#include <QWidget>
+
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
