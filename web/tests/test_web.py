@@ -272,15 +272,27 @@ class Window(PageTest):
 
     def test_a_long_drawing_waits_behind_a_box_and_goes_on_after_it(self):
         self.open("inner_roller")
-        self.browser.element("Edit1").send_keys("20")  # 144,000 chords, in slices
-        self.browser.element("Edit2").send_keys("1")
-        self.browser.element("Button1").click()
-        self.assertTrue(self.browser.js("return roulettes.drawing()"))
-        self.browser.element("Edit1").send_keys("x")
-        self.browser.element("Button1").click()  # not a whole number: its message
+        # Both presses in one task, so that the drawing (144,000 chords, in
+        # slices) cannot end between them however fast the machine is.
+        self.browser.js("""const type = (name, text) => {
+                       const edit = document.getElementById(name);
+                       edit.value = text;
+                       edit.dispatchEvent(new Event('input'));
+                   };
+                   type('Edit1', '20');
+                   type('Edit2', '1');
+                   document.getElementById('Button1').click();
+                   type('Edit1', '20x');
+                   document.getElementById('Button1').click();  // not a whole number: its message""")
         self.assertEqual(len(self.browser.dialogs()), 1)
+        self.assertTrue(self.browser.js("return roulettes.drawing()"))
         held = self.browser.js("return roulettes.raster()")
-        time.sleep(0.3)
+        # Every slice the page had asked for comes due within these tasks.
+        self.browser.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            let left = 50;
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => --left > 0 ? channel.port2.postMessage(null) : done();
+            channel.port2.postMessage(null);""")
         self.assertTrue(self.browser.js("return roulettes.raster()") == held, "no slice behind the box")
         self.assertTrue(self.browser.js("return roulettes.drawing()"))
         self.keys(Keys.ESCAPE)
