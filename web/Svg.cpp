@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ClipSegment.h"
+
 namespace roulettes {
 
 namespace {
@@ -20,54 +22,18 @@ std::string Colour(TColor color) {
   return text;
 }
 
-// Cuts the segment to the box; false when nothing of it is inside.
-bool Clip(double& x0, double& y0, double& x1, double& y1, double left, double top, double right, double bottom) {
-  double t0 = 0, t1 = 1;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x0 - left, right - x0, y0 - top, bottom - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return false;
-  const double sx = x0, sy = y0;
-  x0 = sx + t0 * dx;
-  y0 = sy + t0 * dy;
-  x1 = sx + t1 * dx;
-  y1 = sy + t1 * dy;
-  return true;
-}
-
 class Writer {
  public:
   Writer(int width, int height, const CanvasState& start) : width_(width), height_(height), state_(start) {}
 
   void Call(const DrawCall& call, std::string& out) {
     switch (call.kind) {
-      case Call::PenColor: state_.pen_color = TColor(call.a); break;
-      case Call::PenWidth: state_.pen_width = call.a; break;
-      case Call::BrushColor:
-        state_.brush_color = TColor(call.a);
-        state_.brush_style = bsSolid;
-        break;
-      case Call::BrushStyle:
-        state_.brush_style = TBrushStyle(call.a);
-        if (call.a == bsClear) state_.brush_color = clWhite;
-        break;
-      case Call::MoveTo:
-        state_.x = call.a;
-        state_.y = call.b;
-        break;
       case Call::LineTo: Line(call.a, call.b, out); break;
       case Call::Ellipse: Ellipse(call.a, call.b, call.c, call.d, out); break;
       case Call::FillRect: FillRect(call.a, call.b, call.c, call.d, out); break;
+      default: break;
     }
+    state_.Follow(call);
   }
 
  private:
@@ -77,8 +43,6 @@ class Writer {
     // along the pixels' corners, as the raster places them.
     const double offset = width % 2 == 1 ? 0.5 : 0.0;
     double x0 = state_.x + offset, y0 = state_.y + offset, x1 = x + offset, y1 = y + offset;
-    state_.x = x;
-    state_.y = y;
     const std::string color = Colour(state_.pen_color);
     if (x0 == x1 && y0 == y1) {
       if (width > 1) {
@@ -98,7 +62,7 @@ class Writer {
       y1 -= sy;
     }
     const double margin = width + 2;
-    if (!Clip(x0, y0, x1, y1, -margin, -margin, width_ + margin, height_ + margin)) return;
+    if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, width_ + margin, height_ + margin)) return;
     out += "<line x1=\"" + Number(x0) + "\" y1=\"" + Number(y0) + "\" x2=\"" + Number(x1) + "\" y2=\"" + Number(y1) +
            "\" stroke=\"" + color + "\" stroke-width=\"" + std::to_string(width) + "\" stroke-linecap=\"" +
            (width == 1 ? "butt" : "round") + "\"/>\n";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClipSegment.h"
+
 namespace roulettes {
 
 namespace {
@@ -11,23 +13,10 @@ QColor ColorOf(TColor color) { return QColor::fromRgb(Rgb(color)); }
 
 // Cuts the segment p0-p1 to the box; false when nothing of it is inside.
 bool Clip(QPointF& p0, QPointF& p1, const QRectF& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = p1.x() - p0.x(), dy = p1.y() - p0.y();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {p0.x() - box.left(), box.right() - p0.x(), p0.y() - box.top(), box.bottom() - p0.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return false;
-  const QPointF start = p0;
-  p0 = start + t0 * QPointF(dx, dy);
-  p1 = start + t1 * QPointF(dx, dy);
+  double x0 = p0.x(), y0 = p0.y(), x1 = p1.x(), y1 = p1.y();
+  if (!ClipSegment(x0, y0, x1, y1, box.left(), box.top(), box.right(), box.bottom())) return false;
+  p0 = {x0, y0};
+  p1 = {x1, y1};
   return true;
 }
 
