@@ -41,7 +41,9 @@ window_class() {
   done
   DISPLAY=:$display "$@" >/dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 400); do
+  # Up to a minute: with the rest of the suite running beside it, a window
+  # once took longer than 20 s to come.
+  for _ in $(seq 1200); do
     class=$(xprop -display ":$display" -name "$title" WM_CLASS 2>/dev/null) && break
     sleep 0.05
   done
