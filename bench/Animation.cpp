@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Animation.h"
-#include "Programs.h"
+#include "programs/Programs.h"
+#include "shell/picture/Animation.h"
 
 namespace {
 

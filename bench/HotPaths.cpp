@@ -5,14 +5,14 @@
 #include <cmath>
 #include <type_traits>
 
-#include "Canvas.h"
-#include "OuterTrochoidPoint.h"
-#include "HypocycloidPoint.h"
-#include "InnerPenTracer.h"
-#include "InnerTracer.h"
-#include "LineGeometry.h"
-#include "Numeric.h"
-#include "OuterPenTracer.h"
+#include "programs/inner/HypocycloidPoint.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
+#include "programs/line/LineGeometry.h"
+#include "programs/outer/OuterTrochoidPoint.h"
+#include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Clock.h"
-#include "Launcher.h"
+#include "bench/Clock.h"
+#include "launcher/Launcher.h"
 
 namespace {
 

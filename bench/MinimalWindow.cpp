@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Clock.h"
+#include "bench/Clock.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

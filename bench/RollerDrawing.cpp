@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "InnerRoller.h"
-#include "OuterRoller.h"
-#include "QuietRun.h"
-#include "Form.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "programs/outer/outer_roller/OuterRoller.h"
+#include "shell/core/Form.h"
+#include "shell/headless/QuietRun.h"
 
 namespace roulettes {
 namespace {

@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "Clock.h"
-#include "InnerRoller.h"
-#include "RunWindow.h"
-#include "Window.h"
+#include "bench/Clock.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Window.h"
 
 namespace {
 

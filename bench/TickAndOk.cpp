@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "InnerRoller.h"
-#include "InnerTracer.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
 
 using namespace roulettes;
 

@@ -3,7 +3,7 @@
 // them. The launcher's window waits for the slowest.
 #include <benchmark/benchmark.h>
 
-#include "Tiles.h"
+#include "launcher/Tiles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // its three 50 ms timers.
 #include <benchmark/benchmark.h>
 
-#include "WheelAnimator.h"
+#include "programs/line/wheel_animator/WheelAnimator.h"
 
 namespace roulettes {
 namespace {

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "Clock.h"
-#include "Programs.h"
-#include "RunWindow.h"
-#include "Suite.h"
-#include "Window.h"
+#include "bench/Clock.h"
+#include "programs/Programs.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Suite.h"
+#include "shell/qt/Window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "Programs.h"
+#include "programs/Programs.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "Programs.h"
-#include "Script.h"
-#include "ScriptHost.h"
-#include "TimerClock.h"
-#include "Form.h"
+#include "programs/Programs.h"
+#include "shell/core/Form.h"
+#include "shell/headless/TimerClock.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptHost.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
 #include <unistd.h>
 
@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "LauncherWindow.h"
-#include "ProgramFiles.h"
-#include "RunWindow.h"
-#include "Programs.h"
-#include "Suite.h"
-#include "Tiles.h"
-#include "Zoom.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/ProgramFiles.h"
+#include "launcher/Tiles.h"
+#include "programs/Programs.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Suite.h"
+#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 

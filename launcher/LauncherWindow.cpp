@@ -1,4 +1,4 @@
-#include "LauncherWindow.h"
+#include "launcher/LauncherWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "RunWindow.h"
-#include "Zoom.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "Tiles.h"
+#include "launcher/Tiles.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "ProgramFiles.h"
+#include "launcher/ProgramFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "Tiles.h"
+#include "launcher/Tiles.h"
 
 #include <QRect>
 #include <cmath>
 
-#include "DeviceImage.h"
-#include "PictureFiles.h"
-#include "Programs.h"
+#include "programs/Programs.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "QuietRun.h"
-#include "Programs.h"
+#include "programs/Programs.h"
+#include "shell/headless/QuietRun.h"
 
 namespace roulettes {
 

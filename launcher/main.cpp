@@ -1,3 +1,3 @@
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
 int main(int argc, char** argv) { return roulettes::RunLauncher(argc, argv); }

@@ -1,14 +1,14 @@
-#include "Programs.h"
+#include "programs/Programs.h"
 
-#include "inner/inner_pen_tracer/InnerPenTracer.h"
-#include "inner/inner_roller/InnerRoller.h"
-#include "inner/inner_tracer/InnerTracer.h"
-#include "line/line_roller/LineRoller.h"
-#include "line/line_tracer/LineTracer.h"
-#include "line/wheel_animator/WheelAnimator.h"
-#include "outer/outer_pen_tracer/OuterPenTracer.h"
-#include "outer/outer_roller/OuterRoller.h"
-#include "outer/outer_tracer/OuterTracer.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
+#include "programs/line/line_roller/LineRoller.h"
+#include "programs/line/line_tracer/LineTracer.h"
+#include "programs/line/wheel_animator/WheelAnimator.h"
+#include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
+#include "programs/outer/outer_roller/OuterRoller.h"
+#include "programs/outer/outer_tracer/OuterTracer.h"
 
 namespace roulettes {
 

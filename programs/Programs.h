@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 namespace roulettes {
 

@@ -9,18 +9,18 @@
 #include <map>
 #include <sstream>
 
-#include "Animation.h"
-#include "DecodedGif.h"
-#include "DeviceImage.h"
-#include "FullDisk.h"
-#include "PictureFiles.h"
-#include "PrintPage.h"
-#include "QuietRun.h"
-#include "Programs.h"
-#include "Script.h"
-#include "ScriptReader.h"
-#include "Stray.h"
-#include "TimerClock.h"
+#include "programs/Programs.h"
+#include "shell/headless/QuietRun.h"
+#include "shell/headless/TimerClock.h"
+#include "shell/picture/Animation.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/PictureFiles.h"
+#include "shell/picture/PrintPage.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptReader.h"
+#include "tests/DecodedGif.h"
+#include "tests/FullDisk.h"
+#include "tests/Stray.h"
 
 namespace roulettes::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes {
 namespace {

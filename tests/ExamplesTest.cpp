@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "QuietRun.h"
-#include "PrintProgram.h"
-#include "SamePixels.h"
+#include "shell/headless/QuietRun.h"
+#include "tests/PrintProgram.h"
+#include "tests/SamePixels.h"
 
 namespace roulettes::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Programs.h"
-#include "ScriptRun.h"
+#include "programs/Programs.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes::testing {
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "FixtureProgram.h"
-#include "QuietRun.h"
-#include "ScriptRun.h"
-#include "Form.h"
+#include "shell/core/Form.h"
+#include "shell/headless/QuietRun.h"
+#include "tests/FixtureProgram.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "InnerPenTracer.h"
-#include "ScriptRun.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -1,8 +1,8 @@
 // inner_tracer driven whole through the script driver.
 #include <gtest/gtest.h>
 
-#include "InnerTracer.h"
-#include "ScriptRun.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "AnswerNextBox.h"
-#include "LauncherWindow.h"
-#include "ProgramFiles.h"
-#include "Programs.h"
-#include "Programs.h"
-#include "Tiles.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/ProgramFiles.h"
+#include "launcher/Tiles.h"
+#include "programs/Programs.h"
+#include "programs/Programs.h"
+#include "tests/AnswerNextBox.h"
 
 using namespace roulettes;
 

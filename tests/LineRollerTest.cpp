@@ -1,8 +1,8 @@
 // line_roller driven whole through the script driver.
 #include <gtest/gtest.h>
 
-#include "LineRoller.h"
-#include "ScriptRun.h"
+#include "programs/line/line_roller/LineRoller.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

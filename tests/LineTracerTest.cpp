@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <tuple>
 
-#include "LineGeometry.h"
-#include "LineTracer.h"
-#include "ScriptRun.h"
+#include "programs/line/LineGeometry.h"
+#include "programs/line/line_tracer/LineTracer.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Numeric.h"
-#include "X87Reference.h"
+#include "shell/core/Numeric.h"
+#include "tests/X87Reference.h"
 
 namespace roulettes {
 namespace {

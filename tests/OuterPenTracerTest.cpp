@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "OuterPenTracer.h"
-#include "ScriptRun.h"
+#include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "OuterTracer.h"
-#include "ScriptRun.h"
+#include "programs/outer/outer_tracer/OuterTracer.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -18,15 +18,15 @@
 #include <atomic>
 #include <future>
 
-#include "Animation.h"
-#include "AnswerNextBox.h"
-#include "DecodedGif.h"
-#include "DeviceImage.h"
-#include "FullDisk.h"
-#include "PictureFiles.h"
-#include "QuietRun.h"
-#include "ShownWindow.h"
-#include "Stray.h"
+#include "shell/headless/QuietRun.h"
+#include "shell/picture/Animation.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/PictureFiles.h"
+#include "tests/AnswerNextBox.h"
+#include "tests/DecodedGif.h"
+#include "tests/FullDisk.h"
+#include "tests/ShownWindow.h"
+#include "tests/Stray.h"
 
 using namespace roulettes;
 using roulettes::testing::Decode;

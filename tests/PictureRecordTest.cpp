@@ -2,10 +2,10 @@
 // and it stays small however long the timers run.
 #include <gtest/gtest.h>
 
-#include "PictureRecord.h"
-#include "QuietRun.h"
-#include "Programs.h"
-#include "SamePixels.h"
+#include "programs/Programs.h"
+#include "shell/core/PictureRecord.h"
+#include "shell/headless/QuietRun.h"
+#include "tests/SamePixels.h"
 
 namespace roulettes {
 namespace {

@@ -10,11 +10,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include "DeviceImage.h"
-#include "PictureFiles.h"
-#include "QuietRun.h"
-#include "Programs.h"
-#include "Stray.h"
+#include "programs/Programs.h"
+#include "shell/headless/QuietRun.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/PictureFiles.h"
+#include "tests/Stray.h"
 
 namespace roulettes {
 namespace {

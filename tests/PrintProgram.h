@@ -3,7 +3,7 @@
 // name rather than as the bytes of its function pointers.
 #include <ostream>
 
-#include "Programs.h"
+#include "programs/Programs.h"
 
 namespace roulettes {
 inline void PrintTo(const ProgramEntry& entry, std::ostream* os) { *os << entry.name; }

@@ -10,8 +10,8 @@
 #include <random>
 #include <sstream>
 
-#include "Programs.h"
-#include "ScriptRun.h"
+#include "programs/Programs.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ReadIntegerField.h"
+#include "shell/core/ReadIntegerField.h"
 
 namespace roulettes {
 namespace {

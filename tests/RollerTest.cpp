@@ -6,9 +6,9 @@
 #include <functional>
 #include <set>
 
-#include "InnerRoller.h"
-#include "OuterRoller.h"
-#include "ScriptRun.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "programs/outer/outer_roller/OuterRoller.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes::testing {
 

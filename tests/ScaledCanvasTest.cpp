@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "QuietRun.h"
-#include "PrintProgram.h"
-#include "SamePixels.h"
-#include "ScaledCanvas.h"
+#include "shell/core/ScaledCanvas.h"
+#include "shell/headless/QuietRun.h"
+#include "tests/PrintProgram.h"
+#include "tests/SamePixels.h"
 
 namespace roulettes {
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FullDisk.h"
-#include "InnerTracer.h"
-#include "Programs.h"
-#include "ScriptReader.h"
-#include "ScriptRun.h"
+#include "programs/Programs.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
+#include "shell/script/ScriptReader.h"
+#include "tests/FullDisk.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

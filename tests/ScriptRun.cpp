@@ -1,4 +1,4 @@
-#include "ScriptRun.h"
+#include "tests/ScriptRun.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Script.h"
-#include "Form.h"
+#include "shell/core/Form.h"
+#include "shell/script/Script.h"
 
 namespace roulettes {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }

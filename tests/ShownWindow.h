@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "Programs.h"
-#include "Window.h"
+#include "programs/Programs.h"
+#include "shell/qt/Window.h"
 
 namespace roulettes::testing {
 

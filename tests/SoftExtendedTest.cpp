@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "X87Reference.h"
+#include "tests/X87Reference.h"
 
 namespace roulettes {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <memory>
 
-#include "AnswerNextBox.h"
-#include "Programs.h"
-#include "Suite.h"
-#include "Window.h"
+#include "programs/Programs.h"
+#include "shell/qt/Suite.h"
+#include "shell/qt/Window.h"
+#include "tests/AnswerNextBox.h"
 
 using namespace roulettes;
 

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "Colors.h"
-#include "Tiles.h"
+#include "launcher/Tiles.h"
+#include "shell/core/Colors.h"
 
 namespace roulettes::testing {
 namespace {

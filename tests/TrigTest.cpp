@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "FixedPointTrig.h"
-#include "Numeric.h"
-#include "X87Reference.h"
+#include "shell/core/FixedPointTrig.h"
+#include "shell/core/Numeric.h"
+#include "tests/X87Reference.h"
 
 namespace roulettes {
 namespace {

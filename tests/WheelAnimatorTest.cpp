@@ -1,8 +1,8 @@
 // wheel_animator driven whole through the script driver.
 #include <gtest/gtest.h>
 
-#include "ScriptRun.h"
-#include "WheelAnimator.h"
+#include "programs/line/wheel_animator/WheelAnimator.h"
+#include "tests/ScriptRun.h"
 
 namespace roulettes::testing {
 namespace {

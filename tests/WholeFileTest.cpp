@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "FullDisk.h"
-#include "WholeFile.h"
+#include "shell/picture/WholeFile.h"
+#include "tests/FullDisk.h"
 
 namespace roulettes::testing {
 namespace {

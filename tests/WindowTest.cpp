@@ -15,13 +15,13 @@
 #include <functional>
 #include <optional>
 
-#include "AnswerNextBox.h"
-#include "FixtureProgram.h"
-#include "Programs.h"
-#include "RunWindow.h"
-#include "ShownWindow.h"
-#include "Form.h"
-#include "Window.h"
+#include "programs/Programs.h"
+#include "shell/core/Form.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Window.h"
+#include "tests/AnswerNextBox.h"
+#include "tests/FixtureProgram.h"
+#include "tests/ShownWindow.h"
 
 using namespace roulettes;
 using roulettes::testing::FixtureProgram;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <random>
 
-#include "SoftExtended.h"
+#include "shell/core/SoftExtended.h"
 
 namespace roulettes {
 

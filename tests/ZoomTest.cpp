@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "LauncherWindow.h"
-#include "RunWindow.h"
-#include "ShownWindow.h"
-#include "Zoom.h"
+#include "launcher/LauncherWindow.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Zoom.h"
+#include "tests/ShownWindow.h"
 
 using namespace roulettes;
 using roulettes::testing::ShownWindow;

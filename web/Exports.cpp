@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "QuietRun.h"
-#include "Programs.h"
-#include "Svg.h"
-#include "TimerClock.h"
-#include "WebForm.h"
+#include "programs/Programs.h"
+#include "shell/headless/QuietRun.h"
+#include "shell/headless/TimerClock.h"
+#include "web/Svg.h"
+#include "web/WebForm.h"
 
 using namespace roulettes;
 

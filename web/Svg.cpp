@@ -1,10 +1,10 @@
-#include "Svg.h"
+#include "web/Svg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "ClipSegment.h"
+#include "shell/core/ClipSegment.h"
 
 namespace roulettes {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "PictureRecord.h"
+#include "shell/core/PictureRecord.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "WebForm.h"
+#include "web/WebForm.h"
 
 #include <emscripten.h>
 

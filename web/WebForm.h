@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "CurveProgram.h"
-#include "FormHost.h"
-#include "ScaledCanvas.h"
-#include "Form.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Form.h"
+#include "shell/core/FormHost.h"
+#include "shell/core/ScaledCanvas.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "HypocycloidPoint.h"
+#include "programs/inner/HypocycloidPoint.h"
 
 namespace roulettes {
 

@@ -2,8 +2,8 @@
 // The hypocycloid of a circle of radius R rolling inside one of radius A,
 // both in pixels, about the surface's centre.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "LineGeometry.h"
+#include "programs/line/LineGeometry.h"
 
 namespace roulettes {
 

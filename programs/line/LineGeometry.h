@@ -7,8 +7,8 @@
 // turns clockwise on the screen as T grows. Angles are degrees and may be
 // negative; the surface's size is read at each call.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

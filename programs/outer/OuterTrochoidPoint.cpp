@@ -1,4 +1,4 @@
-#include "OuterTrochoidPoint.h"
+#include "programs/outer/OuterTrochoidPoint.h"
 
 namespace roulettes {
 

@@ -3,8 +3,8 @@
 // with its pen at distance D from the rolling circle's centre, all in pixels,
 // about the surface's centre; and the epicycloid, whose pen is on the rim.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Numeric.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

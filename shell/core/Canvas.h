@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Colors.h"
+#include "shell/core/Colors.h"
 
 namespace roulettes {
 

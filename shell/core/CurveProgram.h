@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
-#include "Drawing.h"
-#include "Layout.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/Drawing.h"
+#include "shell/core/Layout.h"
 
 namespace roulettes {
 

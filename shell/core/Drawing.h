@@ -5,7 +5,7 @@
 // pieces over time slices so that the window keeps answering, the script
 // driver runs them all at once. A Drawing never decides when it runs.
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "FixedPointTrig.h"
+#include "shell/core/FixedPointTrig.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 // An argument of magnitude 2^63 or more, infinity included, gives +0; NaN
 // gives itself, quieted.
 
-#include "SoftExtended.h"
+#include "shell/core/SoftExtended.h"
 
 namespace roulettes {
 

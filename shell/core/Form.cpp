@@ -1,10 +1,10 @@
-#include "Form.h"
+#include "shell/core/Form.h"
 
 #include <cctype>
 #include <chrono>
 
-#include "Numeric.h"
-#include "ReadIntegerField.h"
+#include "shell/core/Numeric.h"
+#include "shell/core/ReadIntegerField.h"
 
 namespace roulettes {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "CurveProgram.h"
-#include "FormHost.h"
-#include "PictureRecord.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/FormHost.h"
+#include "shell/core/PictureRecord.h"
 
 namespace roulettes {
 

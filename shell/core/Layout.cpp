@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "shell/core/Layout.h"
 
 #include <algorithm>
 

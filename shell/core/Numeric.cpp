@@ -1,6 +1,6 @@
-#include "Numeric.h"
+#include "shell/core/Numeric.h"
 
-#include "FixedPointTrig.h"
+#include "shell/core/FixedPointTrig.h"
 
 namespace roulettes {
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "SoftExtended.h"
+#include "shell/core/SoftExtended.h"
 
 namespace roulettes {
 

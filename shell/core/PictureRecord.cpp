@@ -1,4 +1,4 @@
-#include "PictureRecord.h"
+#include "shell/core/PictureRecord.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes {
 

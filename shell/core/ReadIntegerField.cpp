@@ -1,4 +1,4 @@
-#include "ReadIntegerField.h"
+#include "shell/core/ReadIntegerField.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "ScaledCanvas.h"
+#include "shell/core/ScaledCanvas.h"
 
 #include <algorithm>
 #include <limits>

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "Canvas.h"
-#include "PictureRecord.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/PictureRecord.h"
 
 namespace roulettes {
 

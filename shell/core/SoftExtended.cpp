@@ -1,4 +1,4 @@
-#include "SoftExtended.h"
+#include "shell/core/SoftExtended.h"
 
 #include <algorithm>
 #include <cmath>

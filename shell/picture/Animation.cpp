@@ -1,15 +1,15 @@
-#include "Animation.h"
+#include "shell/picture/Animation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numeric>
 
-#include "DeviceImage.h"
-#include "GifFile.h"
-#include "PictureFiles.h"
-#include "QuietRun.h"
-#include "TimerClock.h"
+#include "shell/headless/QuietRun.h"
+#include "shell/headless/TimerClock.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/GifFile.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 namespace roulettes {
 

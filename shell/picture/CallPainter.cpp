@@ -1,9 +1,9 @@
-#include "CallPainter.h"
+#include "shell/picture/CallPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ClipSegment.h"
+#include "shell/core/ClipSegment.h"
 
 namespace roulettes {
 

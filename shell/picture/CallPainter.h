@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes {
 

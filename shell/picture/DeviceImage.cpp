@@ -1,6 +1,6 @@
-#include "DeviceImage.h"
+#include "shell/picture/DeviceImage.h"
 
-#include "PictureFiles.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

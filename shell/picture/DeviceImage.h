@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "CallPainter.h"
-#include "PictureRecord.h"
+#include "shell/core/PictureRecord.h"
+#include "shell/picture/CallPainter.h"
 
 namespace roulettes {
 

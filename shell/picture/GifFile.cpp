@@ -1,4 +1,4 @@
-#include "GifFile.h"
+#include "shell/picture/GifFile.h"
 
 #include <gif_lib.h>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <climits>
 
-#include "Colors.h"
+#include "shell/core/Colors.h"
 
 namespace roulettes {
 

@@ -1,9 +1,9 @@
-#include "PictureFiles.h"
+#include "shell/picture/PictureFiles.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
 
-#include "WholeFile.h"
+#include "shell/picture/WholeFile.h"
 
 namespace roulettes {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "CallPainter.h"
-#include "PictureRecord.h"
+#include "shell/core/PictureRecord.h"
+#include "shell/picture/CallPainter.h"
 
 namespace roulettes {
 

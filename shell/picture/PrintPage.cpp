@@ -1,4 +1,4 @@
-#include "PrintPage.h"
+#include "shell/picture/PrintPage.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QPdfWriter>
 #include <memory>
 
-#include "PictureFiles.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

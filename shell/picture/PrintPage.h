@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
-#include "PictureRecord.h"
+#include "shell/core/Layout.h"
+#include "shell/core/PictureRecord.h"
 
 namespace roulettes {
 

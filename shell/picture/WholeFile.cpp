@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "shell/picture/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "AnimationSave.h"
+#include "shell/qt/AnimationSave.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,8 +9,8 @@
 #include <atomic>
 #include <optional>
 
-#include "Animation.h"
-#include "PictureFiles.h"
+#include "shell/picture/Animation.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 class QProgressDialog;
 class QThread;

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "shell/qt/Dialogs.h"
 
 #include <QPushButton>
 

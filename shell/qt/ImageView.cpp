@@ -1,9 +1,9 @@
-#include "ImageView.h"
+#include "shell/qt/ImageView.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "PictureFiles.h"
+#include "shell/picture/PictureFiles.h"
 
 namespace roulettes {
 

@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Canvas.h"
-#include "DeviceImage.h"
-#include "PictureRecord.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/PictureRecord.h"
+#include "shell/picture/DeviceImage.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "PictureActions.h"
+#include "shell/qt/PictureActions.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -9,9 +9,9 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
-#include "PictureFiles.h"
-#include "PrintPage.h"
-#include "Suite.h"
+#include "shell/picture/PictureFiles.h"
+#include "shell/picture/PrintPage.h"
+#include "shell/qt/Suite.h"
 
 namespace roulettes {
 

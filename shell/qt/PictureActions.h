@@ -16,9 +16,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "AnimationSave.h"
-#include "Form.h"
-#include "ImageView.h"
+#include "shell/core/Form.h"
+#include "shell/qt/AnimationSave.h"
+#include "shell/qt/ImageView.h"
 
 class QFileDialog;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "RunWindow.h"
+#include "shell/qt/RunWindow.h"
 
 #include <QSize>
 #include <QWidget>
@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "Suite.h"
-#include "Window.h"
-#include "Zoom.h"
+#include "shell/qt/Suite.h"
+#include "shell/qt/Window.h"
+#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 

@@ -3,7 +3,7 @@
 // user's zoom, as large as the screen allows and wholly on it, and run until
 // the window closes. Also where a window goes on its desktop.
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 // Declared only: every program's main() includes this header, and Qt's
 // widget headers would triple the time it takes to compile.

@@ -1,4 +1,4 @@
-#include "Suite.h"
+#include "shell/qt/Suite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "shell/qt/Window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,10 +13,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "Dialogs.h"
-#include "ImageView.h"
-#include "RunWindow.h"
-#include "Zoom.h"
+#include "shell/qt/Dialogs.h"
+#include "shell/qt/ImageView.h"
+#include "shell/qt/RunWindow.h"
+#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 

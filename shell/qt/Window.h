@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "FormHost.h"
-#include "ImageView.h"
-#include "PictureActions.h"
-#include "Form.h"
+#include "shell/core/Form.h"
+#include "shell/core/FormHost.h"
+#include "shell/qt/ImageView.h"
+#include "shell/qt/PictureActions.h"
 
 namespace roulettes {
 

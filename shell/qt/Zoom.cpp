@@ -1,4 +1,4 @@
-#include "Zoom.h"
+#include "shell/qt/Zoom.h"
 
 #include <QSettings>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Script.h"
+#include "shell/script/Script.h"
 
 #include <QImage>
 #include <charconv>
@@ -6,13 +6,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Animation.h"
-#include "PictureFiles.h"
-#include "PrintPage.h"
-#include "ScriptHost.h"
-#include "ScriptReader.h"
-#include "TimerClock.h"
-#include "Form.h"
+#include "shell/core/Form.h"
+#include "shell/headless/TimerClock.h"
+#include "shell/picture/Animation.h"
+#include "shell/picture/PictureFiles.h"
+#include "shell/picture/PrintPage.h"
+#include "shell/script/ScriptHost.h"
+#include "shell/script/ScriptReader.h"
 
 namespace roulettes {
 

@@ -9,7 +9,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 namespace roulettes {
 

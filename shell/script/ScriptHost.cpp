@@ -1,4 +1,4 @@
-#include "ScriptHost.h"
+#include "shell/script/ScriptHost.h"
 
 namespace roulettes {
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "Canvas.h"
-#include "FormHost.h"
-#include "PictureRecord.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/FormHost.h"
+#include "shell/core/PictureRecord.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "ScriptReader.h"
+#include "shell/script/ScriptReader.h"
 
 #include <algorithm>
 #include <charconv>

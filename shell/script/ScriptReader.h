@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "FormHost.h"
-#include "Layout.h"
+#include "shell/core/FormHost.h"
+#include "shell/core/Layout.h"
 
 namespace roulettes {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ReadIntegerField.h"
+#include "shell/core/ReadIntegerField.h"
 
 namespace {
 

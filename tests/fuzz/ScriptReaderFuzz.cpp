@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Programs.h"
-#include "ScriptReader.h"
+#include "programs/Programs.h"
+#include "shell/script/ScriptReader.h"
 
 namespace roulettes {
 namespace {

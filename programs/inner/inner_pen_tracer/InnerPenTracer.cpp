@@ -1,6 +1,6 @@
-#include "InnerPenTracer.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
 
-#include "Figures.h"
+#include "programs/common/Figures.h"
 
 namespace roulettes {
 

@@ -3,7 +3,7 @@
 // 100 and carries a pen at d : r of its radius from its centre. The curve is
 // traced one degree per 10 ms tick, a hundred-fold turn for r : a = 1 : q.
 
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
 
 namespace roulettes {
 

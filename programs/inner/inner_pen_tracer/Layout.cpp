@@ -1,4 +1,4 @@
-#include "InnerPenTracer.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
 
 namespace roulettes {
 

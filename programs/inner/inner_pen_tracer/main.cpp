@@ -1,4 +1,4 @@
-#include "InnerPenTracer.h"
-#include "RunWindow.h"
+#include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
+#include "shell/qt/RunWindow.h"
 
 int main(int argc, char** argv) { return roulettes::RunWindow<roulettes::InnerPenTracer>(argc, argv); }

@@ -1,7 +1,7 @@
-#include "InnerRoller.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
 
-#include "Figures.h"
-#include "HypocycloidPoint.h"
+#include "programs/common/Figures.h"
+#include "programs/inner/HypocycloidPoint.h"
 
 namespace roulettes {
 

@@ -3,7 +3,7 @@
 // radius 180, drawn at once under the axes, then the rolling circle and its
 // spoke once a second at 30-degree steps.
 
-#include "Roller.h"
+#include "programs/common/Roller.h"
 
 namespace roulettes {
 

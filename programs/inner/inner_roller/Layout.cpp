@@ -1,4 +1,4 @@
-#include "InnerRoller.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "InnerRoller.h"
-#include "RunWindow.h"
+#include "programs/inner/inner_roller/InnerRoller.h"
+#include "shell/qt/RunWindow.h"
 
 int main(int argc, char** argv) { return roulettes::RunWindow<roulettes::InnerRoller>(argc, argv); }

@@ -1,7 +1,7 @@
-#include "InnerTracer.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
 
-#include "Figures.h"
-#include "HypocycloidPoint.h"
+#include "programs/common/Figures.h"
+#include "programs/inner/HypocycloidPoint.h"
 
 namespace roulettes {
 

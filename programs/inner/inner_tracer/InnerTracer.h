@@ -2,7 +2,7 @@
 // Hypocykloida: the hypocycloid of r : a inside a fixed circle of radius 180,
 // traced one degree per 10 ms tick up to 360 times the larger input.
 
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
 
 namespace roulettes {
 

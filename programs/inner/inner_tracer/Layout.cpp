@@ -1,4 +1,4 @@
-#include "InnerTracer.h"
+#include "programs/inner/inner_tracer/InnerTracer.h"
 
 namespace roulettes {
 

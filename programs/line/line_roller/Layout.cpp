@@ -1,4 +1,4 @@
-#include "LineRoller.h"
+#include "programs/line/line_roller/LineRoller.h"
 
 namespace roulettes {
 

@@ -1,6 +1,6 @@
-#include "LineRoller.h"
+#include "programs/line/line_roller/LineRoller.h"
 
-#include "LineGeometry.h"
+#include "programs/line/LineGeometry.h"
 
 namespace roulettes {
 

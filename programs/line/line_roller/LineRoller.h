@@ -4,8 +4,8 @@
 // rolling circle, circle of the tracing point, centre ring) and its spoke
 // (Timer1), up to 1140 degrees.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

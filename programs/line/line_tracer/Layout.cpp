@@ -1,4 +1,4 @@
-#include "LineTracer.h"
+#include "programs/line/line_tracer/LineTracer.h"
 
 namespace roulettes {
 

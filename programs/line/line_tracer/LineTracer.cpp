@@ -1,6 +1,6 @@
-#include "LineTracer.h"
+#include "programs/line/line_tracer/LineTracer.h"
 
-#include "LineGeometry.h"
+#include "programs/line/LineGeometry.h"
 
 namespace roulettes {
 

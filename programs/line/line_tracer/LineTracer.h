@@ -3,7 +3,7 @@
 // radius 40 rolling along a red base line, traced one degree per 10 ms tick
 // for 1200 degrees.
 
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "LineTracer.h"
-#include "RunWindow.h"
+#include "programs/line/line_tracer/LineTracer.h"
+#include "shell/qt/RunWindow.h"
 
 int main(int argc, char** argv) { return roulettes::RunWindow<roulettes::LineTracer>(argc, argv); }

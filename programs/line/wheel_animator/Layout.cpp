@@ -1,4 +1,4 @@
-#include "WheelAnimator.h"
+#include "programs/line/wheel_animator/WheelAnimator.h"
 
 namespace roulettes {
 

@@ -1,6 +1,6 @@
-#include "WheelAnimator.h"
+#include "programs/line/wheel_animator/WheelAnimator.h"
 
-#include "LineGeometry.h"
+#include "programs/line/LineGeometry.h"
 
 namespace roulettes {
 

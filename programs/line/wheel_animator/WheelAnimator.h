@@ -5,8 +5,8 @@
 // the wheel (Timer2) are painted over in white and drawn anew, and the curve
 // is redrawn in chords 120 degrees behind them (Timer3), up to 1140 degrees.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "OuterPenTracer.h"
+#include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
 
 namespace roulettes {
 

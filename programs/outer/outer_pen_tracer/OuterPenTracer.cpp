@@ -1,7 +1,7 @@
-#include "OuterPenTracer.h"
+#include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
 
-#include "OuterTrochoidPoint.h"
-#include "Figures.h"
+#include "programs/common/Figures.h"
+#include "programs/outer/OuterTrochoidPoint.h"
 
 namespace roulettes {
 

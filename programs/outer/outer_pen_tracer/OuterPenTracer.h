@@ -3,8 +3,8 @@
 // and carries a pen at d : r of its radius from its centre; the curve is
 // traced one degree per 10 ms tick, over the circle and the axes.
 
-#include "Numeric.h"
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "OuterRoller.h"
+#include "programs/outer/outer_roller/OuterRoller.h"
 
 namespace roulettes {
 

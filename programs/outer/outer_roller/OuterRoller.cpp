@@ -1,6 +1,6 @@
-#include "OuterRoller.h"
+#include "programs/outer/outer_roller/OuterRoller.h"
 
-#include "OuterTrochoidPoint.h"
+#include "programs/outer/OuterTrochoidPoint.h"
 
 namespace roulettes {
 

@@ -3,7 +3,7 @@
 // drawn at once up to 360 Ratio^2 degrees (at least one turn), then the
 // rolling circle and its spoke once a second at 30-degree steps.
 
-#include "Roller.h"
+#include "programs/common/Roller.h"
 
 namespace roulettes {
 

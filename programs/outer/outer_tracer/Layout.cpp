@@ -1,4 +1,4 @@
-#include "OuterTracer.h"
+#include "programs/outer/outer_tracer/OuterTracer.h"
 
 namespace roulettes {
 

@@ -1,7 +1,7 @@
-#include "OuterTracer.h"
+#include "programs/outer/outer_tracer/OuterTracer.h"
 
-#include "OuterTrochoidPoint.h"
-#include "Figures.h"
+#include "programs/common/Figures.h"
+#include "programs/outer/OuterTrochoidPoint.h"
 
 namespace roulettes {
 

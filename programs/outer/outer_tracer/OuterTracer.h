@@ -2,7 +2,7 @@
 // Epicykloida: the epicycloid of r : a around a fixed circle of radius 60,
 // traced one degree per 10 ms tick until at least one whole closed curve.
 
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "TimerClock.h"
+#include "shell/headless/TimerClock.h"
 
 #include <algorithm>
 

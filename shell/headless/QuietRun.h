@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "CurveProgram.h"
-#include "FormHost.h"
-#include "TimerClock.h"
-#include "Form.h"
+#include "shell/core/Canvas.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Form.h"
+#include "shell/core/FormHost.h"
+#include "shell/headless/TimerClock.h"
 
 namespace roulettes {
 

@@ -1,9 +1,9 @@
-#include "Roller.h"
+#include "programs/common/Roller.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "Figures.h"
+#include "programs/common/Figures.h"
 
 namespace roulettes {
 

@@ -4,8 +4,8 @@
 // from the point at TraceAngle to the point one degree on. A program says
 // where its curve lies at an angle; it does not draw the chord itself.
 
-#include "CurveProgram.h"
-#include "Numeric.h"
+#include "shell/core/CurveProgram.h"
+#include "shell/core/Numeric.h"
 
 namespace roulettes {
 

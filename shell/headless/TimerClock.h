@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
-#include "Form.h"
+#include "shell/core/Form.h"
+#include "shell/core/Layout.h"
 
 namespace roulettes {
 

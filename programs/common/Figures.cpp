@@ -1,6 +1,6 @@
-#include "Figures.h"
+#include "programs/common/Figures.h"
 
-#include "CurveProgram.h"
+#include "shell/core/CurveProgram.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "QuietRun.h"
+#include "shell/headless/QuietRun.h"
 
 namespace roulettes {
 

@@ -1,4 +1,4 @@
-#include "Tracer.h"
+#include "programs/common/Tracer.h"
 
 namespace roulettes {
 

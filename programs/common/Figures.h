@@ -1,7 +1,7 @@
 #pragma once
 // Fixed figures that several programs draw under their curves.
 
-#include "Canvas.h"
+#include "shell/core/Canvas.h"
 
 namespace roulettes {
 
