@@ -3,8 +3,6 @@
 // inputs typed, Button1 clicked and the timers run until its picture is
 // complete.
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "programs/Programs.h"
@@ -36,10 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto program = entry->make();
-  std::istringstream script;
-  if (example) {
-    script.str(ExampleScript(*entry, program->Layout()) + std::string(std::istreambuf_iterator<char>(std::cin), {}));
-  }
-  return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), example ? script : std::cin, std::cout,
-                              std::cerr, [name] { return roulettes::MakeProgram(name); });
+  return roulettes::RunScript(*program, roulettes::ApplicationTitle(name), std::cin, std::cout, std::cerr,
+                              [name] { return roulettes::MakeProgram(name); },
+                              example ? ExampleScript(*entry, program->Layout()) : "");
 }

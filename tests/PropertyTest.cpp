@@ -72,29 +72,39 @@ std::int32_t RandomInput(std::mt19937& random) {
 }
 
 struct Expectation {
-  const char* program;
   // Whether "OK" divides by zero on these inputs.
   std::function<bool(const std::vector<std::int32_t>&)> fails;
   const char* ticks;  // the script line that runs the timers for a while
+  // A roller around a circle draws its whole curve at "OK", a chord a
+  // degree after the fixed figure's `axes` lines.
+  bool draws_at_ok = false;
+  long axes = 0;
 };
 
 bool RollerOrTracerFails(const std::vector<std::int32_t>& in) { return in[1] == 0 || in[0] == 0; }
 bool PenTracerFails(const std::vector<std::int32_t>& in) { return in[1] == 0 || in[3] == 0 || in[0] == 0; }
 bool LineFails(const std::vector<std::int32_t>& in) { return in[1] == 0; }
 
-const std::vector<Expectation>& Expectations() {
-  static const std::vector<Expectation> all = {
-      {"inner_tracer", RollerOrTracerFails, "wait 3000"},
-      {"inner_roller", RollerOrTracerFails, "wait 5000"},
-      {"inner_pen_tracer", PenTracerFails, "wait 3000"},
-      {"outer_tracer", RollerOrTracerFails, "wait 3000"},
-      {"outer_roller", RollerOrTracerFails, "wait 5000"},
-      {"outer_pen_tracer", PenTracerFails, "wait 3000"},
-      {"line_tracer", LineFails, "wait 3000"},
-      {"line_roller", LineFails, "wait 5000"},
-      {"wheel_animator", [](const std::vector<std::int32_t>&) { return false; }, "wait 1000"},
+// A row for every program of the suite; the test fails for one without.
+const std::map<std::string, Expectation>& Expectations() {
+  static const std::map<std::string, Expectation> all = {
+      {"inner_tracer", {RollerOrTracerFails, "wait 3000"}},
+      {"inner_roller", {RollerOrTracerFails, "wait 5000", true, 2}},
+      {"inner_pen_tracer", {PenTracerFails, "wait 3000"}},
+      {"outer_tracer", {RollerOrTracerFails, "wait 3000"}},
+      {"outer_roller", {RollerOrTracerFails, "wait 5000", true, 0}},
+      {"outer_pen_tracer", {PenTracerFails, "wait 3000"}},
+      {"line_tracer", {LineFails, "wait 3000"}},
+      {"line_roller", {LineFails, "wait 5000"}},
+      {"wheel_animator", {[](const std::vector<std::int32_t>&) { return false; }, "wait 1000"}},
   };
   return all;
+}
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const ProgramEntry& entry : Programs()) names.push_back(entry.name);
+  return names;
 }
 
 unsigned Seed() {
@@ -102,16 +112,17 @@ unsigned Seed() {
   return seed ? unsigned(std::strtoul(seed, nullptr, 10)) : 20261217u;
 }
 
-void PrintTo(const Expectation& e, std::ostream* os) { *os << e.program; }
-
-class RandomInputs : public ::testing::TestWithParam<Expectation> {};
+class RandomInputs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
-  const Expectation& e = GetParam();
-  std::mt19937 random(Seed() + std::hash<std::string>{}(e.program));
-  auto program = MakeProgram(e.program);
+  const std::string& name = GetParam();
+  const auto row = Expectations().find(name);
+  ASSERT_NE(row, Expectations().end()) << name << " has no expectations in this test's table";
+  const Expectation& e = row->second;
+  std::mt19937 random(Seed() + std::hash<std::string>{}(name));
+  auto program = MakeProgram(name);
   const std::size_t fields = program->Layout().Fields().size();
-  const bool roller = std::string(e.program).find("_roller") != std::string::npos && e.program[0] != 'l';
+  const bool roller = e.draws_at_ok;
 
   // The script, and what each of its segments ends with.
   enum class Step { Ok, Ticks, NewInput };
@@ -146,7 +157,7 @@ TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
   std::vector<std::string> variables;
   for (const auto& [name, value] : program->State()) variables.push_back(name);
   SegmentReader reader(variables);
-  ASSERT_EQ(StreamProgram(*program, e.program, script.str(), [&reader](const std::string& line) { reader.Line(line); }),
+  ASSERT_EQ(StreamProgram(*program, name, script.str(), [&reader](const std::string& line) { reader.Line(line); }),
             0);
   ASSERT_EQ(reader.segments.size(), steps.size() + 1);
 
@@ -158,7 +169,7 @@ TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
     const double max_angle = reader.segments[i].state.at("MaxAngle");
     if (steps[i] == Step::Ok) trial = i == 0 ? 0 : trial + 1;
     std::ostringstream where;
-    where << e.program << ", seed " << Seed() << ", step " << i << ", inputs";
+    where << name << ", seed " << Seed() << ", step " << i << ", inputs";
     for (const auto v : inputs[trial]) where << " " << v;
     switch (steps[i]) {
       case Step::Ok: {
@@ -170,7 +181,7 @@ TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
         if (roller && drawn) {
           // Exact up to a million degrees, never beyond the cap.
           const long double product = (long double)(s.state.at("MaxAngle")) * s.state.at("Ratio");
-          const long axes = e.program[0] == 'i' ? 2 : 0;
+          const long axes = e.axes;
           if (product <= 1e6) {
             EXPECT_EQ(s.chords - axes, long(std::floor(product)) + 1) << where.str();
           }
@@ -196,8 +207,8 @@ TEST_P(RandomInputs, HoldWhatMustHoldForAnyInput) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, RandomInputs, ::testing::ValuesIn(Expectations()),
-                         [](const auto& info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(Programs, RandomInputs, ::testing::ValuesIn(ProgramNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace roulettes::testing

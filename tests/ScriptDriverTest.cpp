@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "programs/Programs.h"
 #include "programs/inner/inner_tracer/InnerTracer.h"
@@ -130,6 +131,31 @@ TEST(ScriptDriver, TabsCommentsAndAByteOrderMarkReadAsThePlainScript) {
   EXPECT_EQ(decorated.status, 0) << decorated.errors;
   EXPECT_EQ(decorated.log, plain.log);
   EXPECT_EQ(plain.log.back(), "End");
+}
+
+// A program's example runs before the user's script, which still begins at
+// line 1, byte-order mark and all; a fault in the example says so.
+TEST(ScriptDriver, AnExampleRunsFirstAndTheScriptCountsItsOwnLines) {
+  struct Case {
+    std::string example, script, errors;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {Ok("1", "3"), "\xEF\xBB\xBFtick Timer2\nstate\n", "", 0},
+      {Ok("1", "3"), "\xEF\xBB\xBFtick Timer2\nsvg /dev/full\n", "line 2: cannot write /dev/full: No space left on device\n", 2},
+      {Ok("1", "3") + "jump\n", "tick Timer2\n", "example line 4: unknown command 'jump'\n", 2},
+  };
+  for (const Case& c : cases) {
+    InnerTracer program;
+    std::istringstream script(c.script);
+    std::ostringstream log, errors;
+    EXPECT_EQ(RunScript(program, "inner_tracer", script, log, errors, {}, c.example), c.status) << c.script;
+    EXPECT_EQ(errors.str(), c.errors) << c.script;
+    if (c.status != 0) continue;
+    std::string plain;
+    for (const std::string& line : RunInnerTracer(c.example + "tick Timer2\nstate\n").log) plain += line + "\n";
+    EXPECT_EQ(log.str(), plain);
+  }
 }
 
 TEST(ScriptDriver, TypedTextKeepsItsEscapes) {

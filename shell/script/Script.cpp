@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "shell/core/Form.h"
@@ -156,23 +157,29 @@ class Session {
 }  // namespace
 
 int RunScript(CurveProgram& program, const std::string& title, std::istream& script, std::ostream& log,
-              std::ostream& errors, const ProgramMaker& fresh) {
+              std::ostream& errors, const ProgramMaker& fresh, const std::string& example) {
   Session session(program, title, log, fresh);
-  ScriptLines lines(script);
-  std::string line;
-  while (!session.Ended() && lines.Next(line)) {
-    LineRead read = ReadCommand(line, program.Layout());
-    try {
-      if (read.command) session.Run(*read.command);
-    } catch (const ScriptError& error) {
-      read.error = error.what();
+  // False after a bad line, which is reported as "WHERE N: why".
+  const auto run = [&](std::istream& source, const char* where) {
+    ScriptLines lines(source);
+    std::string line;
+    while (!session.Ended() && lines.Next(line)) {
+      LineRead read = ReadCommand(line, program.Layout());
+      try {
+        if (read.command) session.Run(*read.command);
+      } catch (const ScriptError& error) {
+        read.error = error.what();
+      }
+      if (!read.error.empty()) {
+        log.flush();
+        errors << where << " " << lines.Number() << ": " << read.error << "\n";
+        return false;
+      }
     }
-    if (!read.error.empty()) {
-      log.flush();
-      errors << "line " << lines.Number() << ": " << read.error << "\n";
-      return 2;
-    }
-  }
+    return true;
+  };
+  std::istringstream example_lines(example);
+  if (!run(example_lines, "example line") || !run(script, "line")) return 2;
   if (session.Ended()) log << "End\n";
   return 0;
 }

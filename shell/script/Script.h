@@ -4,7 +4,8 @@
 // line (type, click, tick, wait, answer, close, state, png, svg, gif, pdf,
 // pixel, record). The log goes to `log`; a bad line is reported on `errors`
 // and gives exit status 2. `fresh` makes another program of the same kind,
-// for gif's animation; without it gif fails.
+// for gif's animation; without it gif fails. `example`, a script of its own,
+// runs first: the script's own lines are still counted from 1.
 
 #include <iosfwd>
 #include <string>
@@ -14,6 +15,6 @@
 namespace roulettes {
 
 int RunScript(CurveProgram& program, const std::string& title, std::istream& script, std::ostream& log,
-              std::ostream& errors, const ProgramMaker& fresh = {});
+              std::ostream& errors, const ProgramMaker& fresh = {}, const std::string& example = {});
 
 }  // namespace roulettes
