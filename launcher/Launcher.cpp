@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "launcher/LauncherWindow.h"
 #include "launcher/ProgramFiles.h"
@@ -21,20 +22,25 @@ namespace {
 constexpr QSize kPictureBox(200, 160);
 
 void PrintUsage(std::FILE* to) {
-  std::fprintf(to, "Použití: roulettes [PROGRAM]\n"
+  std::fprintf(to, "Použití: roulettes [PROGRAM [OBRAZEC]]\n"
                    "        roulettes --help | --version\n"
-                   "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n\nProgramy:\n");
+                   "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n"
+                   "OBRAZEC zadá poměry a stiskne OK, jako odkaz na webu: r:a=2:7, r:a=1:4&d:r=2:1,\n"
+                   "d:a=3:2, nebo start.\n\nProgramy:\n");
   for (const ProgramEntry& showcase : Programs()) {
     std::fprintf(to, "  %-18s %s\n", showcase.name, showcase.caption);
   }
 }
 
-// Becomes the program, so that it runs as if started on its own.
+// Becomes the program, so that it runs as if started on its own, with the
+// words after its name (a figure: "r:a=2:7").
 int RunProgram(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QByteArray path = ProgramPath(QCoreApplication::applicationDirPath(), argv[1]).toLocal8Bit();
-  char* const program_argv[] = {const_cast<char*>(path.constData()), nullptr};
-  execv(path.constData(), program_argv);
+  std::vector<char*> program_argv{const_cast<char*>(path.constData())};
+  program_argv.insert(program_argv.end(), argv + 2, argv + argc);
+  program_argv.push_back(nullptr);
+  execv(path.constData(), program_argv.data());
   std::perror(path.constData());
   return 1;
 }
@@ -45,8 +51,8 @@ int RunLauncher(int argc, char** argv) {
   const std::string word = argc > 1 ? argv[1] : "";
   const bool help = word == "--help" || word == "-h", version = word == "--version";
   const bool program = argc > 1 && FindProgram(argv[1]);
-  if (argc > 2 || (argc == 2 && !help && !version && !program)) {
-    if (argc > 2 && (help || version || program)) {
+  if ((argc > 2 && !program) || (argc == 2 && !help && !version && !program)) {
+    if (argc > 2 && (help || version)) {
       std::fprintf(stderr, "roulettes: „%s“ je navíc, za „%s“ už nic nepatří\n\n", argv[2], argv[1]);
     } else {
       std::fprintf(stderr, "roulettes: „%s“ není program ani volba\n\n", argv[1]);

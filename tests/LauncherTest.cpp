@@ -138,7 +138,7 @@ class LauncherTest : public QObject {
     // What standard output and standard error begin with; empty: nothing.
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("error");
-    const QString usage = "Použití: roulettes [PROGRAM]\n";
+    const QString usage = "Použití: roulettes [PROGRAM [OBRAZEC]]\n";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QString("roulettes " ROULETTES_VERSION "\n")
                                << QString();
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
@@ -146,9 +146,6 @@ class LauncherTest : public QObject {
         << QStringList{"bogus"} << 2 << QString() << "roulettes: „bogus“ není program ani volba\n\n" + usage;
     QTest::newRow("an unknown option")
         << QStringList{"--verbose"} << 2 << QString() << "roulettes: „--verbose“ není program ani volba\n\n" + usage;
-    QTest::newRow("a word after a program")
-        << QStringList{"inner_tracer", "bogus"} << 2 << QString()
-        << "roulettes: „bogus“ je navíc, za „inner_tracer“ už nic nepatří\n\n" + usage;
     QTest::newRow("a word after --version")
         << QStringList{"--version", "1"} << 2 << QString()
         << "roulettes: „1“ je navíc, za „--version“ už nic nepatří\n\n" + usage;
@@ -175,6 +172,26 @@ class LauncherTest : public QObject {
         QVERIFY2(text.contains(QString("\n  %1 ").arg(entry.name)), entry.name);
       }
     }
+  }
+
+  // `roulettes PROGRAM WORDS...` becomes the program with the words, as a
+  // program beside the launcher that writes down what it was given shows.
+  void theWordsAfterAProgramGoToIt() {
+    QTemporaryDir bin;
+    const QString launcher = bin.filePath("roulettes");
+    QVERIFY(QFile::copy(ROULETTES_LAUNCHER, launcher));
+    QFile program(bin.filePath("inner_tracer"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.args\"\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    QProcess started;
+    started.start(launcher, {"inner_tracer", "r:a=1:4", "d:r=2 1"});
+    QVERIFY(started.waitForFinished());
+    QCOMPARE(started.exitCode(), 0);
+    QFile args(bin.filePath("inner_tracer.args"));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(args.readAll(), QByteArray("r:a=1:4|d:r=2 1|"));
   }
 
   void aProgramStartsFromItsPath() {

@@ -180,6 +180,25 @@ class WindowTest : public QObject {
     QVERIFY(shown.window.isVisible());
   }
 
+  // A figure given on the command line is drawn before the window is
+  // active; its activation later resets nothing of the trace under way.
+  void aLinkTypesTheRatiosAndPressesOkBeforeActivation() {
+    ShownWindow shown("inner_pen_tracer");
+    QVERIFY(shown.ready);
+    QVERIFY(!shown.window.OpenFigureLink("r:a=1:4&q:r=2:1"));
+    QCOMPARE(shown.State("MaxAngle"), 0.0);
+    QVERIFY(shown.window.OpenFigureLink("r:a=1:4&d:r=2:1"));
+    for (const auto& [field, text] : {std::pair{"Edit1", "1"}, {"Edit2", "4"}, {"Edit3", "2"}, {"Edit4", "1"}}) {
+      QCOMPARE(shown.Field(field)->text(), QString(text));
+    }
+    QVERIFY(shown.State("MaxAngle") > 0);
+    QTRY_VERIFY(shown.State("TraceAngle") > 2);
+    const double traced = shown.State("TraceAngle");
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    QVERIFY(shown.State("TraceAngle") >= traced);
+  }
+
   void badFieldShowsThePlainMessage() {
     ShownWindow shown("inner_tracer");
     QVERIFY(shown.ready);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "shell/core/FigureLink.h"
 #include "shell/core/Numeric.h"
 #include "shell/core/ReadIntegerField.h"
 
@@ -45,6 +46,8 @@ void TForm1::Guarded(Source source, Handler handler) {
 }
 
 void TForm1::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
   Guarded(Source::Press, [this] {
     program_.FormActivate();
     if (!Layout().Fields().empty()) host_.SetFocus(kFirstField);
@@ -159,6 +162,20 @@ void TForm1::ContinueDrawing() {
   }
   slice_asked_ = true;
   host_.ScheduleSlice();
+}
+
+bool TForm1::OpenFigureLink(std::string_view link) {
+  const auto figure = ReadFigureLink(link, Layout());
+  if (!figure) return false;
+  FormActivate();
+  const auto fields = Layout().Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, figure->inputs[i]);
+  Click("Button1");
+  return true;
+}
+
+std::string TForm1::FigureLinkShown() const {
+  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_) : std::string();
 }
 
 Canvas& TForm1::GetCanvas() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/core/Canvas.h"
@@ -28,6 +29,8 @@ class TForm1 : private Buttons {
   const FormLayout& Layout() const { return program_.Layout(); }
   CurveProgram& Program() { return program_; }
 
+  // Activation, the first time the window has the focus; a front end may
+  // forward every activation, as only the first runs the handler.
   void FormActivate();
   // Every way of closing the window ("Konec", its close box, Alt+F4): the
   // close question, and on yes the host ends the program.
@@ -64,6 +67,14 @@ class TForm1 : private Buttons {
   // them, and its animation made from them.
   const std::optional<std::vector<std::string>>& FigureInputs() const { return figure_inputs_; }
 
+  // A figure opened from a link ("r:a=2:7"): activation, then its texts
+  // typed into the fields and Button1 pressed, as a user would, bad values
+  // answered with the same box. False, and nothing done, for a link that
+  // is not one of this window's.
+  bool OpenFigureLink(std::string_view link);
+  // The link of the figure on the surface; empty while there is none.
+  std::string FigureLinkShown() const;
+
  private:
   enum class Source { Press, Tick, Slice };
 
@@ -87,6 +98,7 @@ class TForm1 : private Buttons {
   std::unique_ptr<PictureRecord> record_;
   std::map<std::string, bool> enabled_;
   std::optional<std::vector<std::string>> figure_inputs_;
+  bool activated_ = false;
   bool tick_failure_reported_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool slice_asked_ = false;

@@ -10,6 +10,8 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -91,6 +93,17 @@ int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& 
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
   ShowAtStoredZoom(window, CopyNumber(title));
   window.activateWindow();
+  // What Qt left of the command line names a figure, as a link does:
+  // "r:a=1:4 d:r=2:1" or "r:a=1:4&d:r=2:1".
+  std::string link;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) link += '&';
+    link += argv[i];
+  }
+  if (!link.empty() && !window.OpenFigureLink(link)) {
+    std::fprintf(stderr, "%s: „%s“ nezadává obrazec tohoto programu; okno se otevírá prázdné\n",
+                 title.toLocal8Bit().constData(), link.c_str());
+  }
   return app.exec();
 }
 

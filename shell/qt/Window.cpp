@@ -174,6 +174,12 @@ void Window::ZoomTo(int percent) {
   StoreZoom(zoom_);
 }
 
+bool Window::OpenFigureLink(const std::string& link) {
+  bool opened = false;
+  Handle([this, &link, &opened] { opened = form_.OpenFigureLink(link); });
+  return opened;
+}
+
 QSize Window::SizeAt100() const {
   const FormLayout& layout = form_.Layout();
   return {layout.ClientWidth(), layout.ClientHeight()};

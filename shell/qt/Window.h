@@ -25,6 +25,8 @@ class Window : public QWidget, public FormHost {
   Window(CurveProgram& program, const QString& title, ProgramMaker fresh = {});
 
   TForm1& Form() { return form_; }
+  // Opens the figure a link names (TForm1::OpenFigureLink) and shows it.
+  bool OpenFigureLink(const std::string& link);
   // The widget built for a control of the layout, or null.
   QWidget* Control(const std::string& name) const;
   const std::vector<QTimer*>& Timers() const { return timers_; }

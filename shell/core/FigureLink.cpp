@@ -1,0 +1,103 @@
+#include "shell/core/FigureLink.h"
+
+#include <map>
+
+namespace roulettes {
+
+namespace {
+
+constexpr std::string_view kStart = "start";
+
+// Each key, "r:a", with the index of its first field.
+std::map<std::string, std::size_t, std::less<>> Keys(const FormLayout& layout) {
+  std::map<std::string, std::size_t, std::less<>> keys;
+  const auto fields = layout.Fields();
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+    keys[std::string{fields[i]->letter, ':', fields[i + 1]->letter}] = i;
+  }
+  return keys;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%" and two hex digits stand for a byte; any other "%" for itself.
+std::string Decoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      out += char(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// Letters, digits and "-._~" as they are, every other byte as "%XX", so
+// that a value survives an address bar and a command line alike.
+std::string Encoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout) {
+  const auto keys = Keys(layout);
+  LinkedFigure figure;
+  figure.inputs.resize(layout.Fields().size());
+  if (link.empty()) return std::nullopt;
+  std::map<std::string_view, bool> seen;
+  for (std::size_t begin = 0; begin <= link.size();) {
+    const std::size_t end = std::min(link.find('&', begin), link.size());
+    const std::string_view part = link.substr(begin, end - begin);
+    begin = end + 1;
+    if (seen[part.substr(0, part.find('='))]) return std::nullopt;
+    seen[part.substr(0, part.find('='))] = true;
+    if (part == kStart && keys.empty()) continue;
+    const std::size_t equals = part.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const auto key = keys.find(part.substr(0, equals));
+    const std::string_view value = part.substr(equals + 1);
+    const std::size_t colon = value.find(':');
+    if (key == keys.end() || colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) {
+      return std::nullopt;
+    }
+    figure.inputs[key->second] = Decoded(value.substr(0, colon));
+    figure.inputs[key->second + 1] = Decoded(value.substr(colon + 1));
+  }
+  return figure;
+}
+
+std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs) {
+  const auto fields = layout.Fields();
+  if (fields.empty()) return std::string(kStart);
+  std::string link;
+  for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
+    if (!link.empty()) link += '&';
+    link += std::string{fields[i]->letter, ':', fields[i + 1]->letter} + '=' + Encoded(inputs[i]) + ':' +
+            Encoded(inputs[i + 1]);
+  }
+  return link;
+}
+
+}  // namespace roulettes

@@ -1,0 +1,34 @@
+#pragma once
+// A figure named in words that fit a link or a command line: the ratios as
+// the window labels them, "r:a=2:7", "r:a=1:4&d:r=2:1", "d:a=3:2", and
+// "start" for a window without fields. A key is the letters of two fields
+// side by side (Edit1 and Edit2, Edit3 and Edit4), so every program's keys
+// come from its own layout. Values are the texts typed, percent-encoded
+// where a link needs it; whether they are whole numbers is left to the
+// window, which answers them as it answers typing.
+//
+// It only reads and writes the words; TForm1::OpenFigureLink types and
+// presses.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/core/Layout.h"
+
+namespace roulettes {
+
+struct LinkedFigure {
+  std::vector<std::string> inputs;  // Edit1, Edit2, ...; a field left out stays empty
+};
+
+// What a link names, or nothing for a link that is not one of this window's:
+// empty, an unknown or repeated key, a part without "=", a value without
+// exactly one ":". Parts are joined by "&".
+std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
+
+// The link of a figure drawn from these field texts.
+std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs);
+
+}  // namespace roulettes

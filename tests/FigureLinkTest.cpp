@@ -1,0 +1,131 @@
+// A figure in a link: the words each window takes, and the window they open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "programs/Programs.h"
+#include "shell/core/FigureLink.h"
+#include "shell/headless/QuietRun.h"
+
+namespace roulettes::testing {
+namespace {
+
+using Inputs = std::optional<std::vector<std::string>>;
+
+Inputs Read(const std::string& program, const std::string& link) {
+  const auto figure = ReadFigureLink(link, MakeProgram(program)->Layout());
+  return figure ? Inputs(figure->inputs) : std::nullopt;
+}
+
+TEST(FigureLink, NamesTheFieldsByTheWindowsOwnLetters) {
+  struct Case {
+    std::string program, link;
+    Inputs inputs;
+  };
+  const std::vector<Case> cases = {
+      {"inner_tracer", "r:a=2:7", Inputs({"2", "7"})},
+      {"outer_roller", "r:a=-1:2147483648", Inputs({"-1", "2147483648"})},
+      {"inner_pen_tracer", "r:a=1:4&d:r=2:1", Inputs({"1", "4", "2", "1"})},
+      {"outer_pen_tracer", "d:r=3:2&r:a=1:2", Inputs({"1", "2", "3", "2"})},
+      {"outer_pen_tracer", "d:r=3:2", Inputs({"", "", "3", "2"})},
+      {"line_tracer", "d:a=3:2", Inputs({"3", "2"})},
+      {"line_roller", "d:a=:", Inputs({"", ""})},
+      {"wheel_animator", "start", Inputs(std::vector<std::string>{})},
+      // Values as typed, whole numbers or not: the window answers them.
+      {"inner_tracer", "r:a=x:%2033", Inputs({"x", " 33"})},
+      {"inner_tracer", "r:a=%zz:1%", Inputs({"%zz", "1%"})},
+      {"inner_tracer", "r:a=%00:1", Inputs({std::string(1, '\0'), "1"})},
+      // Not this window's words: the window opens empty.
+      {"inner_tracer", "", std::nullopt},
+      {"inner_tracer", "d:a=2:7", std::nullopt},
+      {"inner_tracer", "R:A=2:7", std::nullopt},
+      {"inner_tracer", "r:a=2", std::nullopt},
+      {"inner_tracer", "r:a=2:7:1", std::nullopt},
+      {"inner_tracer", "r:a", std::nullopt},
+      {"inner_tracer", "r:a=2:7&", std::nullopt},
+      {"inner_tracer", "r:a=2:7&r:a=1:3", std::nullopt},
+      {"inner_tracer", "start", std::nullopt},
+      {"wheel_animator", "start&start", std::nullopt},
+      {"wheel_animator", "r:a=1:3", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.program, c.link), c.inputs) << c.program << " #" << c.link;
+}
+
+TEST(FigureLink, WrittenFromTheInputsReadsBackToThem) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> inputs;
+    std::string link;
+  };
+  const std::vector<Case> cases = {
+      {"inner_tracer", {"2", "7"}, "r:a=2:7"},
+      {"inner_pen_tracer", {"1", "4", "2", "1"}, "r:a=1:4&d:r=2:1"},
+      {"line_tracer", {" -3", "$1F"}, "d:a=%20-3:%241F"},
+      {"outer_tracer", {"1&d:r=1", "2:3"}, "r:a=1%26d%3Ar%3D1:2%3A3"},
+      {"inner_tracer", {"\xC4\x8D", std::string(1, '\0')}, "r:a=%C4%8D:%00"},
+      {"wheel_animator", {}, "start"},
+  };
+  for (const Case& c : cases) {
+    const FormLayout& layout = MakeProgram(c.program)->Layout();
+    EXPECT_EQ(FigureLink(layout, c.inputs), c.link) << c.program;
+    EXPECT_EQ(Read(c.program, c.link), Inputs(c.inputs)) << c.program << " #" << c.link;
+  }
+}
+
+// Opened from a link, a window is as if the texts were typed and "OK"
+// pressed: the same picture, the same box for a bad value, and nothing at
+// all for words that are not its own.
+TEST(FigureLink, OpensTheWindowAsTypingAndPressingWould) {
+  struct Case {
+    std::string program, link;
+    std::vector<std::string> typed;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"inner_tracer", "r:a=1:3", {"1", "3"}, true},
+      {"inner_pen_tracer", "r:a=1:4&d:r=2:1", {"1", "4", "2", "1"}, true},
+      {"wheel_animator", "start", {}, true},
+      {"inner_tracer", "r:a=x:3", {"x", "3"}, true},
+      {"line_tracer", "d:a=3:0", {"3", "0"}, true},
+      {"inner_tracer", "q:a=1:3", {}, false},
+  };
+  for (const Case& c : cases) {
+    const auto linked = MakeProgram(c.program);
+    QuietForm quiet(*linked);
+    EXPECT_EQ(quiet.Form().OpenFigureLink(c.link), c.opens) << c.link;
+    quiet.Run(50);
+    if (!c.opens) {
+      EXPECT_EQ(quiet.Surface(), nullptr) << c.link;
+      EXPECT_EQ(quiet.Boxes(), 0) << c.link;
+      continue;
+    }
+    const auto program = MakeProgram(c.program);
+    QuietForm typed(*program);
+    typed.Start(c.typed);
+    typed.Run(50);
+    EXPECT_EQ(quiet.Boxes(), typed.Boxes()) << c.link;
+    EXPECT_EQ(linked->State(), program->State()) << c.link;
+    const Canvas* surface = quiet.Form().Surface();
+    const Canvas* expected = typed.Form().Surface();
+    ASSERT_EQ(surface == nullptr, expected == nullptr) << c.link;
+    if (surface) {
+      const std::size_t pixels = std::size_t(surface->ClientWidth()) * surface->ClientHeight();
+      EXPECT_TRUE(std::equal(surface->Bits(), surface->Bits() + pixels, expected->Bits())) << c.link;
+    }
+    // The window shows the link of what it drew, and none after a bad value.
+    EXPECT_EQ(quiet.Form().FigureLinkShown(), typed.Boxes() == 0 ? c.link : "") << c.link;
+  }
+}
+
+TEST(FigureLink, NewInputClearsTheLinkShown) {
+  const auto program = MakeProgram("inner_tracer");
+  QuietForm quiet(*program);
+  ASSERT_TRUE(quiet.Form().OpenFigureLink("r:a=2:7"));
+  EXPECT_EQ(quiet.Form().FigureLinkShown(), "r:a=2:7");
+  quiet.Form().Click("Button3");
+  EXPECT_EQ(quiet.Form().FigureLinkShown(), "");
+}
+
+}  // namespace
+}  // namespace roulettes::testing
