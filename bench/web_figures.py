@@ -2,7 +2,8 @@
 """bench/web_figures.py: the web edition's figures, printed, never asserted.
 
 Serves build-web/site on a loopback port and drives Debian's Chromium,
-headless: what one program page transfers, gzipped, fonts apart; from
+headless: what one program page transfers, gzipped, fonts apart, and a
+first visit all told; at 4 Mbit/s and 100 ms latency the time to ready; from
 navigation to the program ready for input, on a first visit and from the
 service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks;
 the longest main-thread gap while inner_roller draws 2147483647 : 1; the
@@ -11,6 +12,7 @@ launcher until its last picture; and one trace tick and one roller "OK" of
 Run ./test (or ./run web and a native build in build/) first."""
 
 import gzip
+import json
 import os
 import statistics
 import subprocess
@@ -19,6 +21,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "web", "tests"))
 from browser import SITE, Browser, Server  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "web"))
+from serve import Served  # noqa: E402
 
 RUNS = 5
 
@@ -36,6 +40,37 @@ def transfer(browser, server):
         total += 0 if font else size
         print(f"  {name:32} {size / 1024:7.1f} KB{'  (font, apart)' if font else ''}")
     print(f"  {'total, fonts apart':32} {total / 1024:7.1f} KB   (goal: at most 120 KB)")
+
+
+def first_visit():
+    """Everything the service worker fetches on a first visit: the whole site."""
+    with open(os.path.join(SITE, "sw.js"), encoding="utf-8") as worker:
+        text = worker.read()
+    files = json.loads(text[text.index("const FILES = ") + len("const FILES = "):text.index(";", text.index("const FILES"))])
+    total = 0
+    for name in files + ["./sw.js"]:
+        path = os.path.join(SITE, name[2:] or "index.html")
+        with open(path, "rb") as file:
+            total += len(gzip.compress(file.read(), 9))
+    print(f"A first visit, every file the service worker keeps, gzip -9: {total / 1024:.1f} KB (goal: at most 160 KB)")
+
+
+def throttled_ready(browser):
+    """inner_tracer ready for input over 4 Mbit/s with 100 ms latency, a first visit,
+    from a server that gzips as web/serve.py does."""
+    times = []
+    for _ in range(RUNS):
+        fresh = Served(SITE)
+        browser.driver.execute_cdp_cmd("Network.enable", {})
+        browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 100, "downloadThroughput": 4e6 / 8, "uploadThroughput": 4e6 / 8})
+        browser.open(fresh.url + "inner_tracer.html")
+        times.append(browser.js("return performance.getEntriesByName('roulettes-ready')[0].startTime"))
+        browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        fresh.stop()
+    print(f"inner_tracer ready for input at 4 Mbit/s and 100 ms latency, a first visit: "
+          f"{statistics.median(times):.0f} ms (median of {RUNS}; goal: at most 800 ms)")
 
 
 def ready_time(browser, server):
@@ -138,7 +173,9 @@ def main():
     browser = Browser()
     try:
         transfer(browser, server)
+        first_visit()
         ready_time(browser, server)
+        throttled_ready(browser)
         launcher(browser, server)
         pace(browser, server)
         gaps(browser, server)

@@ -1,8 +1,11 @@
 // node make-site.mjs MODULE_JS SITE_SOURCES DESKTOP_DIR FONT_DIR OUT
 // Assembles the static site: the module, the launcher, a page for each
 // program the module's registry has (titled with its window's caption), the
-// styles and scripts, the fonts, the icon, the manifest, and the service
-// worker with the list of every file and a version from their contents.
+// styles and scripts, the fonts cut down to the characters the site writes,
+// the icon, the manifest, and the service worker with the list of every
+// file and a version from their contents, which every page and script
+// carries too (@VERSION@), so that files of two versions are never mixed.
+import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -19,17 +22,48 @@ copy(moduleJs.replace(/\.js$/, '.wasm'), 'roulettes.wasm');
 for (const file of readdirSync(sources)) {
   if (file !== 'program.html' && file !== 'sw.js') copy(join(sources, file), file);
 }
-for (const face of ['Regular', 'Bold']) copy(join(fonts, `LiberationSans-${face}.ttf`), `fonts/LiberationSans-${face}.ttf`);
 copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');
 for (const size of [128, 256]) copy(join(desktop, 'icons', `${size}.png`), `icons/${size}.png`);
 
 const Roulettes = createRequire(import.meta.url)(resolve(moduleJs));
 const module = await Roulettes({});
 const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));
-const page = readFileSync(join(sources, 'program.html'), 'utf8');
+// The modules window.js imports, however deep, asked for with the page
+// rather than one round trip after another.
+const imported = [];
+const importsOf = file => {
+  for (const [, name] of readFileSync(join(sources, file), 'utf8').matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)) {
+    if (!imported.includes(name)) {
+      imported.push(name);
+      importsOf(name);
+    }
+  }
+};
+importsOf('window.js');
+const modules = imported.map(name => `<link rel="modulepreload" href="${name}">`).join('\n');
+const page = readFileSync(join(sources, 'program.html'), 'utf8').replace('@MODULES@', modules);
 const escape = text => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
 for (const {program, title} of programs) {
   writeFileSync(join(out, program + '.html'), page.replaceAll('@PROGRAM@', program).replaceAll('@TITLE@', escape(title)));
+}
+
+// The fonts hold what the site can write: every character of its pages,
+// scripts and styles and of the module's texts (UTF-8 within the
+// WebAssembly), printable ASCII for typed numbers, and Czech letters. Cut
+// down and compressed as WOFF2 (Debian's fontTools with brotli), they are a
+// few kilobytes instead of hundreds.
+const written = new Set();
+const textFiles = readdirSync(out).filter(file => /\.(html|js|css|webmanifest)$/.test(file));
+for (const file of textFiles) for (const c of readFileSync(join(out, file), 'utf8')) written.add(c.codePointAt(0));
+const wasmText = new TextDecoder('utf-8').decode(readFileSync(join(out, 'roulettes.wasm')));
+for (const c of wasmText.match(/[\u00a0-\uffef]/gu) || []) if (c !== '\ufffd') written.add(c.codePointAt(0));
+for (let c = 0x20; c < 0x7f; ++c) written.add(c);
+for (const c of 'áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ') written.add(c.codePointAt(0));
+const unicodes = [...written].filter(c => c >= 0x20).sort((a, b) => a - b).map(c => c.toString(16)).join(',');
+for (const face of ['Regular', 'Bold']) {
+  execFileSync('/usr/bin/python3', ['-m', 'fontTools.subset', join(fonts, `LiberationSans-${face}.ttf`),
+    `--unicodes=${unicodes}`, '--flavor=woff2', '--layout-features=kern', '--no-hinting', '--desubroutinize',
+    `--output-file=${join(out, 'fonts', `LiberationSans-${face}.woff2`)}`], {stdio: ['ignore', 'ignore', 'pipe']});
 }
 
 const files = [];
@@ -44,8 +78,12 @@ walk(out);
 files.sort();
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
+const version = hash.digest('hex').slice(0, 16);
+for (const file of files.filter(file => /\.(html|js|css)$/.test(file))) {
+  writeFileSync(join(out, file), readFileSync(join(out, file), 'utf8').replaceAll('@VERSION@', version));
+}
 const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
-  .replace('@VERSION@', hash.digest('hex').slice(0, 16))
+  .replaceAll('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(['./', ...files.map(file => './' + file)], null, 2));
 writeFileSync(join(out, 'sw.js'), worker);
 console.log(`${out}: ${programs.length} programs, ${files.length + 1} files`);

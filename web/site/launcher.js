@@ -4,6 +4,9 @@
 // worker (tiles.js) so that the page answers meanwhile. A tile opens the
 // program's page; arrows move between tiles, Enter opens one.
 (async () => {
+  // The site's service worker never mixes two versions' files; should the
+  // page and this script ever come from two, it says so.
+  if (document.documentElement.dataset.version !== '@VERSION@') console.error('roulettes: files of two versions');
   const module = await Roulettes({});
   const tiles = document.getElementById('tiles');
   const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));

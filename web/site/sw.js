@@ -1,10 +1,22 @@
-// Keeps the whole site, so that after one visit every page works without
-// the network. A new build has a new version, whose cache replaces the old.
+// Keeps the whole site of one version, so that after one visit every page
+// works without the network, and so that a page never runs with files of
+// another version. Every file is fetched past the browser's HTTP cache,
+// which would otherwise guess how fresh a file is and hand back an old one.
+//
+// A page comes from the network whenever it answers: a page of this
+// version is shown as it is (a page edited on the server with it too). A
+// page of another version means a new site is on the server: this version's
+// own page is shown once more, with the files that belong to it, while the
+// new version's worker installs; the next visit is all of the new version.
+// Offline, the kept page is shown.
 const VERSION = 'roulettes-@VERSION@';
 const FILES = @FILES@;
+const MARK = 'data-version="@VERSION@"';
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(VERSION).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(VERSION)
+    .then(cache => cache.addAll(FILES.map(file => new Request(file, {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
@@ -13,10 +25,30 @@ self.addEventListener('activate', event => {
     .then(() => self.clients.claim()));
 });
 
+async function kept(request) {
+  const cache = await caches.open(VERSION);
+  // A page's query and fragment (?clock=manual, #r:a=2:7) do not make it another page.
+  return cache.match(request, {ignoreSearch: request.mode === 'navigate'});
+}
+
+async function page(request) {
+  let fresh;
+  try {
+    fresh = await fetch(request, {cache: 'reload'});
+  } catch {
+    return (await kept(request)) || Response.error();
+  }
+  if (!fresh.ok) return (await kept(request)) || fresh;
+  if ((await fresh.clone().text()).includes(MARK)) return fresh;
+  self.registration.update();
+  return (await kept(request)) || fresh;
+}
+
+async function file(request) {
+  return (await kept(request)) || fetch(request, {cache: 'no-cache'});
+}
+
 self.addEventListener('fetch', event => {
-  if (event.request.method !== 'GET') return;
-  // A page's query (?clock=manual) does not make it another page.
-  event.respondWith(caches.open(VERSION)
-    .then(cache => cache.match(event.request, {ignoreSearch: true}))
-    .then(kept => kept || fetch(event.request)));
+  if (event.request.method !== 'GET' || !event.request.url.startsWith(self.registration.scope)) return;
+  event.respondWith(event.request.mode === 'navigate' ? page(event.request) : file(event.request));
 });

@@ -15,6 +15,10 @@
 // roulettes.advance(ms), as the script driver's `wait` does.
 
 import {openBox} from './dialogs.js';
+
+// The site's service worker never mixes two versions' files; should a page
+// and its script ever come from two, it says so.
+if (document.documentElement.dataset.version !== '@VERSION@') console.error('roulettes: files of two versions');
 import {Picture} from './keep.js';
 
 const program = document.documentElement.dataset.program;
