@@ -27,6 +27,7 @@ class TForm1 : private Buttons {
 
   const FormLayout& Layout() const { return program_.Layout(); }
   CurveProgram& Program() { return program_; }
+  const CurveProgram& Program() const { return program_; }
 
   void FormActivate();
   // Every way of closing the window ("Konec", its close box, Alt+F4): the
