@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ constexpr auto kHypo = CurveKind::kHypocycloid, kEpi = CurveKind::kEpicycloid;
 constexpr auto kHypoT = CurveKind::kHypotrochoid, kEpiT = CurveKind::kEpitrochoid;
 constexpr auto kCusps = Features::kCusps, kLoops = Features::kLoops, kBulges = Features::kBulges;
 constexpr auto kNoFeatures = Features::kNone;
+
+void PrintTo(const Fact& fact, std::ostream* os) { *os << CaseOf(fact.program, fact.inputs); }
 
 class Facts : public ::testing::TestWithParam<Fact> {};
 
@@ -110,8 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Fact{"inner_pen_tracer", {1, 4, 0, 1}, kHypoT, "kružnice", kNoFeatures, 0, 1, true},
                       // A hundred turns of 36000 / Ratio do not reach 121 circuits.
                       Fact{"inner_pen_tracer", {11, 12, 1, 1}, kHypoT, "", kBulges, 133, 121, false},
-                      Fact{"inner_pen_tracer", {INT_MIN, -1, 1, 1}, kHypoT, "", kLoops,
-                           (std::int64_t{1} << 62) - (std::int64_t{1} << 31) + 1, std::int64_t{1} << 62, true},
+                      Fact{"inner_pen_tracer",
+                           {INT_MIN, -1, 1, 1},
+                           kHypoT,
+                           "",
+                           kLoops,
+                           (std::int64_t{1} << 62) - (std::int64_t{1} << 31) + 1,
+                           std::int64_t{1} << 62,
+                           true},
                       Fact{"outer_pen_tracer", {1, 2, 3, 2}, kEpiT, "", kLoops, 2, 1, true},
                       Fact{"outer_pen_tracer", {1, 2, 1, 2}, kEpiT, "", kBulges, 2, 1, true},
                       Fact{"outer_pen_tracer", {1, 1, 1, 1}, kEpi, "kardioida", kCusps, 1, 1, true},
@@ -144,6 +153,8 @@ struct Sentence {
   const char* text;
 };
 
+void PrintTo(const Sentence& sentence, std::ostream* os) { *os << CaseOf(sentence.program, sentence.inputs); }
+
 class Sentences : public ::testing::TestWithParam<Sentence> {};
 
 TEST_P(Sentences, SayTheFactsInCzech) {
@@ -155,56 +166,72 @@ TEST_P(Sentences, SayTheFactsInCzech) {
 INSTANTIATE_TEST_SUITE_P(
     Czech, Sentences,
     ::testing::Values(
-        Sentence{"inner_tracer", {1, 3},
+        Sentence{"inner_tracer",
+                 {1, 3},
                  "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu odvalující se kružnice."},
-        Sentence{"inner_tracer", {4, 10},
+        Sentence{"inner_tracer",
+                 {4, 10},
                  "Hypocykloida r : a = 2 : 5: 5 hrotů, uzavře se po 2 obězích odvalující se kružnice."},
-        Sentence{"outer_tracer", {1, 1},
+        Sentence{"outer_tracer",
+                 {1, 1},
                  "Epicykloida r : a = 1 : 1 je kardioida: 1 hrot, uzavře se po 1 oběhu odvalující se kružnice."},
-        Sentence{"inner_roller", {2, 5},
+        Sentence{"inner_roller",
+                 {2, 5},
                  "Hypocykloida r : a = 2 : 5: 5 hrotů, uzavřela by se po 2 obězích odvalující se kružnice, obrázek "
                  "však skončí dřív."},
-        Sentence{"inner_pen_tracer", {1, 4, 2, 1},
+        Sentence{"inner_pen_tracer",
+                 {1, 4, 2, 1},
                  "Hypotrochoida r : a = 1 : 4, d : r = 2 : 1: 13 smyček, uzavře se po 1 oběhu odvalující se "
                  "kružnice."},
-        Sentence{"outer_pen_tracer", {1, 2, 3, 2},
+        Sentence{"outer_pen_tracer",
+                 {1, 2, 3, 2},
                  "Epitrochoida r : a = 1 : 2, d : r = 3 : 2: 2 smyčky, uzavře se po 1 oběhu odvalující se kružnice."},
-        Sentence{"outer_pen_tracer", {1, 1, 1, 2},
+        Sentence{"outer_pen_tracer",
+                 {1, 1, 1, 2},
                  "Epitrochoida r : a = 1 : 1, d : r = 1 : 2: 1 oblý výběžek, uzavře se po 1 oběhu odvalující se "
                  "kružnice."},
-        Sentence{"outer_pen_tracer", {1, 2, 1, 2},
+        Sentence{"outer_pen_tracer",
+                 {1, 2, 1, 2},
                  "Epitrochoida r : a = 1 : 2, d : r = 1 : 2: 2 oblé výběžky, uzavře se po 1 oběhu odvalující se "
                  "kružnice."},
-        Sentence{"inner_pen_tracer", {1, 4, 0, 1},
+        Sentence{"inner_pen_tracer",
+                 {1, 4, 0, 1},
                  "Hypotrochoida r : a = 1 : 4, d : r = 0 : 1 je kružnice: pero je ve středu odvalující se kružnice, "
                  "uzavře se po 1 oběhu odvalující se kružnice."},
         Sentence{"inner_tracer", {1, 1}, "Hypocykloida r : a = 1 : 1 je bod: odvalující se kružnice splývá s pevnou."},
-        Sentence{"inner_tracer", {-1, 3},
+        Sentence{"inner_tracer",
+                 {-1, 3},
                  "Epicykloida r : a = \u22121 : 3: se záporným poměrem se kružnice odvaluje vně, 3 hroty, uzavře se "
                  "po 1 oběhu odvalující se kružnice."},
-        Sentence{"inner_tracer", {1, -3},
+        Sentence{"inner_tracer",
+                 {1, -3},
                  "r : a = 1 : \u22123: křivka se nekreslí, na obrázku je jen pevná kružnice a osy."},
         Sentence{"outer_tracer", {-1, 2}, "r : a = \u22121 : 2: křivka se nekreslí, na obrázku je jen pevná kružnice."},
-        Sentence{"line_tracer", {4, 2},
+        Sentence{"line_tracer",
+                 {4, 2},
                  "Prodloužená cykloida d : a = 2 : 1: smyčka pod základní přímkou při každé otočce kružnice, "
                  "neuzavře se."},
-        Sentence{"line_tracer", {1, 2},
+        Sentence{"line_tracer",
+                 {1, 2},
                  "Zkrácená cykloida d : a = 1 : 2: vlna nad základní přímkou při každé otočce kružnice, přímky se "
                  "nedotkne, neuzavře se."},
-        Sentence{"line_tracer", {0, 5},
+        Sentence{"line_tracer",
+                 {0, 5},
                  "Přímka d : a = 0 : 1: bod je ve středu kružnice a kreslí dráhu středu, rovnoběžku se základní "
                  "přímkou."},
-        Sentence{"wheel_animator", {}, "Prostá cykloida: hrot na základní přímce při každé otočce kružnice, neuzavře se."}),
+        Sentence{
+            "wheel_animator", {}, "Prostá cykloida: hrot na základní přímce při každé otočce kružnice, neuzavře se."}),
     [](const auto& info) { return CaseOf(info.param.program, info.param.inputs); });
 
 // "OK" fails on a zero divisor and draws nothing: nothing is told.
 TEST(Description, NoneForInputsThatOkRefuses) {
   const std::vector<std::pair<const char*, Inputs>> refused{
-      {"inner_tracer", {1, 0}},     {"inner_tracer", {0, 3}},           {"inner_roller", {0, 1}},
-      {"outer_tracer", {1, 0}},     {"outer_roller", {0, 2}},           {"inner_pen_tracer", {1, 4, 1, 0}},
-      {"line_tracer", {1, 0}},      {"inner_pen_tracer", {0, 4, 1, 1}}, {"outer_pen_tracer", {1, 2, 1, 0}},
+      {"inner_tracer", {1, 0}}, {"inner_tracer", {0, 3}},           {"inner_roller", {0, 1}},
+      {"outer_tracer", {1, 0}}, {"outer_roller", {0, 2}},           {"inner_pen_tracer", {1, 4, 1, 0}},
+      {"line_tracer", {1, 0}},  {"inner_pen_tracer", {0, 4, 1, 1}}, {"outer_pen_tracer", {1, 2, 1, 0}},
       {"line_roller", {1, 0}}};
-  for (const auto& [program, inputs] : refused) EXPECT_FALSE(Words(program, inputs).has_value()) << CaseOf(program, inputs);
+  for (const auto& [program, inputs] : refused)
+    EXPECT_FALSE(Words(program, inputs).has_value()) << CaseOf(program, inputs);
 }
 
 class DescribedExamples : public ::testing::TestWithParam<ProgramEntry> {};

@@ -3,6 +3,7 @@
 // drawing starts and when its curve closes or it ends, and at no other tick.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ struct Announcements {
   Said said;
 };
 
+void PrintTo(const Announcements& run, std::ostream* os) { *os << run.program; }
+
 class Announcing : public ::testing::TestWithParam<Announcements> {};
 
 TEST_P(Announcing, TheStartAndTheEndOnly) {
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Announcements{"wheel_animator", {}, 300, {{0, kStarted}, {252, kEnded}}}),
     [](const auto& info) {
       std::string name = info.param.program;
-      for (const std::string& input : info.param.inputs) name += "_" + (input[0] == '-' ? "m" + input.substr(1) : input);
+      for (const std::string& input : info.param.inputs)
+        name += "_" + (input[0] == '-' ? "m" + input.substr(1) : input);
       return name;
     });
 

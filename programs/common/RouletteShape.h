@@ -18,9 +18,11 @@
 
 namespace roulettes {
 
-// Products of up to four inputs, exact.
+// Products of inputs, exact.
 using Wide = __int128;
 
+// Each of the four below 2^63 in magnitude, so that the products of two
+// stay exact.
 struct TwoCircles {
   Wide P = 0, Q = 0;          // at any common scale and sign
   Wide k_num = 0, k_den = 1;  // k_den != 0

@@ -33,7 +33,7 @@ CurveDescription RollingWords(bool inside, std::int32_t r, std::int32_t a, std::
   words.closes_after = shape.circuits;
 
   std::vector<std::string> remarks;
-  if (swapped) remarks.push_back(inside ? "se záporným poměrem se kružnice odvaluje vně" : "se záporným poměrem se kružnice odvaluje uvnitř");
+  if (swapped) remarks.push_back(std::string("se záporným poměrem se kružnice odvaluje ") + (inside ? "vně" : "uvnitř"));
   if (shape.name == "bod") remarks.push_back("odvalující se kružnice splývá s pevnou");
   if (shape.name == "kružnice" && pen && pen->d == 0) remarks.push_back("pero je ve středu odvalující se kružnice");
   for (const std::string& remark : remarks) words.remark += (words.remark.empty() ? "" : ", ") + remark;

@@ -10,9 +10,7 @@ std::string Counted(std::int64_t n, const char* one, const char* few, const char
 }
 
 // A minus that a screen reader reads as "minus", not as a dash.
-std::string Signed(std::int64_t n) {
-  return n < 0 ? "\u2212" + std::to_string(n).substr(1) : std::to_string(n);
-}
+std::string Signed(std::int64_t n) { return n < 0 ? "\u2212" + std::to_string(n).substr(1) : std::to_string(n); }
 
 std::string KindName(CurveKind kind) {
   switch (kind) {
@@ -65,10 +63,11 @@ std::string DescriptionText(const CurveDescription& description) {
   const CurveDescription& d = description;
   std::string head = KindName(d.kind);
   for (std::size_t i = 0; i < d.ratios.size(); ++i) {
-    head += (i == 0 ? (head.empty() ? "" : " ") : ", ") + d.ratios[i].names + " = " + Signed(d.ratios[i].left) +
-            " : " + Signed(d.ratios[i].right);
+    head += (i == 0 ? (head.empty() ? "" : " ") : ", ") + d.ratios[i].names + " = " + Signed(d.ratios[i].left) + " : " +
+            Signed(d.ratios[i].right);
   }
-  if (d.kind == CurveKind::kNone) return head + ": křivka se nekreslí" + (d.remark.empty() ? "" : ", " + d.remark) + ".";
+  if (d.kind == CurveKind::kNone)
+    return head + ": křivka se nekreslí" + (d.remark.empty() ? "" : ", " + d.remark) + ".";
   if (!d.name.empty()) head += " je " + d.name;
 
   std::vector<std::string> parts;

@@ -1,5 +1,7 @@
 #include "programs/inner/inner_pen_tracer/InnerPenTracer.h"
 
+#include <cstdlib>
+
 #include "programs/common/Figures.h"
 #include "programs/common/RouletteWords.h"
 
@@ -17,7 +19,7 @@ Point InnerTrochoidPoint(Extended t, double BaseRadius, double RollRadius, doubl
 }
 
 StateTable InnerPenTracer::State() const {
-  return {{"BaseRadius", BaseRadius}, {"Ratio", Ratio},       {"RollRadius", RollRadius}, {"PenRatio", PenRatio},
+  return {{"BaseRadius", BaseRadius},   {"Ratio", Ratio},       {"RollRadius", RollRadius}, {"PenRatio", PenRatio},
           {"PenDistance", PenDistance}, {"MaxAngle", MaxAngle}, {"TraceAngle", TraceAngle}};
 }
 
@@ -45,15 +47,16 @@ std::optional<CurveDescription> InnerPenTracer::Describe(const std::vector<std::
   // the formula is (A - R)·e^(is) + D·e^(-iks), k = (A - R)·A / R^2: for
   // R/A = p/q in lowest terms k = q (q - p) / p^2, q/p times the (q - p)/p
   // of a circle rolling inside, and the shape is not that circle's
-  // hypotrochoid. Scaled by q^2 r' / A:
-  const NamedRatio ratio = LowestTerms("", r, a);
-  const Wide p = ratio.left < 0 ? -Wide(ratio.left) : ratio.left, q = ratio.right < 0 ? -Wide(ratio.right) : ratio.right;
-  const TwoCircles curve{q * (q - p) * pen.r, Wide(pen.d) * p * q, -q * (q - p), p * p};
+  // hypotrochoid. Scaled by q r' / A:
+  const NamedRatio ratio = LowestTerms("", std::llabs(r), std::llabs(a));
+  const Wide p = ratio.left, q = ratio.right;
+  const TwoCircles curve{(q - p) * pen.r, Wide(pen.d) * p, -q * (q - p), p * p};
   CurveDescription words = RollingWords(true, r, a, pen, ShapeOf(curve));
   // It closes after t = 360 (q/p) per circuit of the centre; the end angle
   // is 36000 q/p where p < q, else 36000 p/q.
   const Wide circuits = words.closes_after;
-  EndsAt(words, 360.0 * double(circuits) * double(q) / double(p), p < q ? circuits <= 100 : circuits * q * q <= 100 * p * p);
+  EndsAt(words, 360.0 * double(circuits) * double(q) / double(p),
+         p < q ? circuits <= 100 : circuits * q * q <= 100 * p * p);
   return words;
 }
 
