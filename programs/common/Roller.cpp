@@ -1,9 +1,11 @@
 #include "programs/common/Roller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "programs/common/Figures.h"
+#include "programs/common/RouletteWords.h"
 
 namespace roulettes {
 
@@ -101,6 +103,30 @@ void Roller::Timer1Timer(Canvas& canvas) {
   circle(R);
   circle(2);
   if (Product() > RollAngle) RollAngle = RollAngle + 30;
+}
+
+DrawingProgress Roller::Progress() const {
+  const double product = Product();
+  if (!(MaxAngle > 0) || !HasCurve() || !(product > 0)) return {};
+  // RollAngle stops at the least multiple of 30 not below the product.
+  return {RollAngle, 30 * std::ceil(product / 30), false};
+}
+
+std::optional<CurveDescription> Roller::DescribeRolling(bool inside, const std::vector<std::int32_t>& inputs) {
+  const std::int32_t r = inputs[0], a = inputs[1];
+  if (a == 0 || r == 0) return std::nullopt;
+  CurveDescription words = RollingWords(inside, r, a, std::nullopt, ShapeOf(OnCircle(inside, r, a)));
+  // The curve is drawn up to MaxAngle x Ratio: 360 where r / a < 1, else
+  // 360 (r/a)^2, and past kExactProduct only until it closes or reaches
+  // kCapAngle.
+  const Wide R = r, A = a, closing = 360 * Wide(words.closes_after);
+  bool reached = closing <= 360;
+  if (AtLeastOne(r, a)) {
+    const bool exact = 360 * R * R <= Wide(kExactProduct) * A * A;
+    reached = closing * A * A <= 360 * R * R && (exact || closing <= Wide(kCapAngle));
+  }
+  EndsAt(words, double(closing), reached);
+  return words;
 }
 
 void Roller::Timer2Timer(Canvas& canvas) {

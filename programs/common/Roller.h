@@ -25,6 +25,8 @@ class Roller : public CurveProgram {
   void Button3Click() override;
   void Timer1Timer(Canvas& canvas) override;
   void Timer2Timer(Canvas& canvas) override;
+  // The rolling circles' progress: RollAngle up to where it stops.
+  DrawingProgress Progress() const override;
 
   double BaseRadius = 0;
   double Ratio = 0;
@@ -47,6 +49,8 @@ class Roller : public CurveProgram {
   virtual Extended CentreDistance() const = 0;
   // Drawn over the finished curve.
   virtual void DrawOverCurve(Canvas&) {}
+  // The words for r : a rolling inside or outside, drawn as "OK" draws it.
+  static std::optional<CurveDescription> DescribeRolling(bool inside, const std::vector<std::int32_t>& inputs);
 
  private:
   friend class RollerCurve;

@@ -1,5 +1,7 @@
 #include "programs/common/Tracer.h"
 
+#include <cmath>
+
 namespace roulettes {
 
 void Tracer::Timer2Timer(Canvas& canvas) {
@@ -11,6 +13,19 @@ void Tracer::Timer2Timer(Canvas& canvas) {
   if (TraceAngle < MaxAngle) TraceAngle = TraceAngle + 1;
   const Point to = PointAt(TraceAngle, canvas);
   canvas.LineTo(to.x, to.y);
+}
+
+DrawingProgress Tracer::Progress() const {
+  if (!(MaxAngle > 0) || !HasCurve()) return {};
+  // The counter stops at the least whole degree not below the end angle.
+  const double end = std::ceil(MaxAngle);
+  if (complete_at_ > 0 && complete_at_ <= end) return {TraceAngle, complete_at_, closes_};
+  return {TraceAngle, end, false};
+}
+
+void Tracer::KeepCompletion(const std::optional<CurveDescription>& words) {
+  complete_at_ = words ? words->complete_at : 0;
+  closes_ = words && words->closes_after > 0 && words->closes_in_picture;
 }
 
 }  // namespace roulettes

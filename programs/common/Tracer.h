@@ -17,15 +17,22 @@ class Tracer : public CurveProgram {
     TraceAngle = 0;
   }
   void Timer2Timer(Canvas& canvas) override;
+  DrawingProgress Progress() const override;
 
   double TraceAngle = 0;
 
  protected:
+  // Kept by "OK" from its figure's words: where the picture is whole.
+  void KeepCompletion(const std::optional<CurveDescription>& words);
   // The curve's surface point at angle t in degrees.
   virtual Point PointAt(Extended t, const Canvas& surface) const = 0;
   // False where the stored state describes no curve (a rolling circle of
   // radius 0 left by a failed "OK"); the tick then draws nothing.
   virtual bool HasCurve() const { return true; }
+
+ private:
+  double complete_at_ = 0;  // 0: at the end angle
+  bool closes_ = false;
 };
 
 // A tracer of a circle rolling on a fixed circle: the fixed radius, the

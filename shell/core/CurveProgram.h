@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/core/Canvas.h"
+#include "shell/core/CurveDescription.h"
 #include "shell/core/Drawing.h"
+#include "shell/core/DrawingProgress.h"
 #include "shell/core/Layout.h"
 
 namespace roulettes {
@@ -61,6 +64,14 @@ class CurveProgram {
   virtual void Timer1Timer(Canvas&) {}
   virtual void Timer2Timer(Canvas&) {}
   virtual void Timer3Timer(Canvas&) {}
+
+  // The figure that "OK" makes of these whole numbers, one per field, in
+  // words: what each input means is the program's to say. None where "OK"
+  // refuses them (a zero divisor), and none from a program that has not
+  // learnt to say it.
+  virtual std::optional<CurveDescription> Describe(const std::vector<std::int32_t>&) const { return std::nullopt; }
+  // How far the figure on show has got, from the program's counters.
+  virtual DrawingProgress Progress() const { return {}; }
 
   // End angle of the animation; while it is not above 0 every tick is idle.
   double MaxAngle = 0;

@@ -28,6 +28,7 @@ class TForm1 : private Buttons {
 
   const FormLayout& Layout() const { return program_.Layout(); }
   CurveProgram& Program() { return program_; }
+  const CurveProgram& Program() const { return program_; }
 
   // Activation, the first time the window has the focus; a front end may
   // forward every activation, as only the first runs the handler.

@@ -19,6 +19,7 @@ class InnerPenTracer final : public CircleTracer {
   void SetBaseRadius() override { BaseRadius = 100; }
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
 
   double PenRatio = 0;
   double PenDistance = 0;

@@ -10,6 +10,9 @@ namespace roulettes {
 class InnerRoller final : public Roller {
  public:
   const FormLayout& Layout() const override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override {
+    return DescribeRolling(true, inputs);
+  }
 
  protected:
   int FixedRadius() const override { return 180; }

@@ -13,6 +13,7 @@ class InnerTracer final : public CircleTracer {
   void SetBaseRadius() override { BaseRadius = 180; }
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
 
  protected:
   Point PointAt(Extended t, const Canvas& surface) const override;

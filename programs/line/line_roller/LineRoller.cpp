@@ -1,5 +1,6 @@
 #include "programs/line/line_roller/LineRoller.h"
 
+#include "programs/line/CycloidWords.h"
 #include "programs/line/LineGeometry.h"
 
 namespace roulettes {
@@ -53,6 +54,15 @@ void LineRoller::Timer2Timer(Canvas& canvas) {
   canvas.SetBrushStyle(bsClear);
   if (RollAngle < MaxAngle) RollAngle = RollAngle + 60;
   DrawWheel(RollAngle, BaseRadius, PenDistance, canvas, true);
+}
+
+std::optional<CurveDescription> LineRoller::Describe(const std::vector<std::int32_t>& inputs) const {
+  return CycloidWords(inputs[0], inputs[1]);
+}
+
+DrawingProgress LineRoller::Progress() const {
+  if (!(MaxAngle > 0)) return {};
+  return {RollAngle, MaxAngle, false};
 }
 
 }  // namespace roulettes

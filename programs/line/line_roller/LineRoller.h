@@ -20,6 +20,9 @@ class LineRoller final : public CurveProgram {
   void Button3Click() override;
   void Timer1Timer(Canvas& canvas) override;
   void Timer2Timer(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
+  // The wheels' progress: RollAngle up to the end angle.
+  DrawingProgress Progress() const override;
 
   double BaseRadius = 0;
   double Ratio = 0;

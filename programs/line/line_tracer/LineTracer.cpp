@@ -1,5 +1,6 @@
 #include "programs/line/line_tracer/LineTracer.h"
 
+#include "programs/line/CycloidWords.h"
 #include "programs/line/LineGeometry.h"
 
 namespace roulettes {
@@ -24,6 +25,10 @@ void LineTracer::DrawFigure(Canvas& canvas) {
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(2);
   DrawBaseLine(canvas);
+}
+
+std::optional<CurveDescription> LineTracer::Describe(const std::vector<std::int32_t>& inputs) const {
+  return CycloidWords(inputs[0], inputs[1]);
 }
 
 Point LineTracer::PointAt(Extended t, const Canvas& surface) const {

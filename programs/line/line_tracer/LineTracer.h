@@ -14,6 +14,7 @@ class LineTracer final : public Tracer {
   void SetBaseRadius() override { BaseRadius = 40; }
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
 
   double BaseRadius = 0;
   double Ratio = 0;

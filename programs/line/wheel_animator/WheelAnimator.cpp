@@ -1,5 +1,6 @@
 #include "programs/line/wheel_animator/WheelAnimator.h"
 
+#include "programs/line/CycloidWords.h"
 #include "programs/line/LineGeometry.h"
 
 namespace roulettes {
@@ -14,7 +15,7 @@ void WheelAnimator::FormActivate() {
   RollAngle = 0;
   PlotAngle = 0;
   SpokeAngle = 0;
-  TraceAngle = -120;
+  TraceAngle = -kTrail;
 }
 
 void WheelAnimator::Compute(const std::vector<std::int32_t>&) {
@@ -66,6 +67,15 @@ void WheelAnimator::Timer3Timer(Canvas& canvas) {
   if (TraceAngle < MaxAngle) TraceAngle = TraceAngle + 5;
   const Point to = CycloidPoint(TraceAngle, BaseRadius, PenDistance, canvas);
   canvas.LineTo(to.x, to.y);
+}
+
+std::optional<CurveDescription> WheelAnimator::Describe(const std::vector<std::int32_t>&) const {
+  return CommonCycloidWords();
+}
+
+DrawingProgress WheelAnimator::Progress() const {
+  if (!(MaxAngle > 0)) return {};
+  return {TraceAngle + kTrail, MaxAngle + kTrail, false};
 }
 
 }  // namespace roulettes

@@ -23,6 +23,9 @@ class WheelAnimator final : public CurveProgram {
   void Timer1Timer(Canvas& canvas) override;
   void Timer2Timer(Canvas& canvas) override;
   void Timer3Timer(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
+  // The animation's progress: the trailing chord up to the end angle.
+  DrawingProgress Progress() const override;
 
   double BaseRadius = 0;
   double Ratio = 0;
@@ -31,6 +34,9 @@ class WheelAnimator final : public CurveProgram {
   double SpokeAngle = 0;
   double RollAngle = 0;
   double TraceAngle = 0;
+
+  // How far the chords of the curve start behind the wheel.
+  static constexpr double kTrail = 120;
 };
 
 }  // namespace roulettes

@@ -15,6 +15,7 @@ class OuterPenTracer final : public CircleTracer {
   void SetBaseRadius() override { BaseRadius = 60; }
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
 
   double PenRatio = 0;
   double PenDistance = 0;

@@ -10,6 +10,9 @@ namespace roulettes {
 class OuterRoller final : public Roller {
  public:
   const FormLayout& Layout() const override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override {
+    return DescribeRolling(false, inputs);
+  }
 
  protected:
   int FixedRadius() const override { return 60; }

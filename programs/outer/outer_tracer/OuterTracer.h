@@ -13,6 +13,7 @@ class OuterTracer final : public CircleTracer {
   void SetBaseRadius() override { BaseRadius = 60; }
   void Compute(const std::vector<std::int32_t>& inputs) override;
   void DrawFigure(Canvas& canvas) override;
+  std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
 
  protected:
   Point PointAt(Extended t, const Canvas& surface) const override;

@@ -1,0 +1,66 @@
+#pragma once
+// A figure told in words, for whoever cannot see the surface: the curve a
+// program's inputs make, their ratios in lowest terms, what the curve's
+// shape is made of, whether and after how many circuits it closes, and its
+// name where it has one; and the one Czech sentence that says so. The facts
+// come from the program (CurveProgram::Describe), which alone knows what its
+// inputs mean; this file only words them. How far the drawing has got is
+// DrawingProgress's.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace roulettes {
+
+enum class CurveKind {
+  kNone,  // the program draws no curve of these inputs, only its fixed figure
+  kProlateCycloid,
+  kCycloid,  // the common one, its point on the rim
+  kCurtateCycloid,
+  kLine,  // a cycloid's point at the centre: the centre's own path
+  kHypocycloid,
+  kEpicycloid,
+  kHypotrochoid,
+  kEpitrochoid,
+};
+
+// What the shape is made of, repeated round a closed curve or, for a
+// cycloid, once each turn of its circle.
+enum class Features { kNone, kCusps, kLoops, kBulges };
+
+// Two inputs as a ratio in lowest terms, each keeping its sign: "r : a", 1, 3.
+struct NamedRatio {
+  std::string names;
+  std::int64_t left = 0, right = 0;
+  bool operator==(const NamedRatio&) const = default;
+};
+
+struct CurveDescription {
+  CurveKind kind = CurveKind::kNone;
+  std::vector<NamedRatio> ratios;
+  // The shape's name where it has one: "deltoida", "asteroida", "kardioida",
+  // "nefroida", "průměr pevné kružnice", "elipsa", "kružnice", "bod".
+  std::string name;
+  Features features = Features::kNone;
+  std::int64_t count = 0;  // round a closed curve; 0 for a cycloid's one a turn
+  // Circuits of the rolling circle's centre about the fixed centre after
+  // which the curve closes; 0 where it never does (a cycloid, a point).
+  std::int64_t closes_after = 0;
+  // False where the program stops before the curve has closed.
+  bool closes_in_picture = false;
+  // What the reader would not expect from the window's title (a negative
+  // ratio rolls the circle on the other side), or what the surface shows
+  // instead of a curve; empty where nothing needs saying.
+  std::string remark;
+  // The program's own angle, in degrees, at which the curve's picture is
+  // whole (it has closed, or its single point is set); 0 where only the
+  // program's end angle ends it.
+  double complete_at = 0;
+};
+
+// "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu
+// odvalující se kružnice."
+std::string DescriptionText(const CurveDescription& description);
+
+}  // namespace roulettes
