@@ -24,8 +24,8 @@ copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');
 for (const size of [128, 256]) copy(join(desktop, 'icons', `${size}.png`), `icons/${size}.png`);
 
 const Roulettes = createRequire(import.meta.url)(resolve(moduleJs));
-const module = await Roulettes({});
-const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));
+const module = await Roulettes();
+const programs = module.programs();
 const page = readFileSync(join(sources, 'program.html'), 'utf8');
 const escape = text => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
 for (const {program, title} of programs) {

@@ -4,9 +4,9 @@
 // worker (tiles.js) so that the page answers meanwhile. A tile opens the
 // program's page; arrows move between tiles, Enter opens one.
 (async () => {
-  const module = await Roulettes({});
+  const module = await Roulettes();
   const tiles = document.getElementById('tiles');
-  const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));
+  const programs = module.programs();
   const pictures = [];
   for (const {program, caption} of programs) {
     const tile = document.createElement('a');
