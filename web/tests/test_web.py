@@ -219,6 +219,28 @@ class Window(PageTest):
         self.keys(Keys.TAB)
         self.assertEqual(self.active(), "Button1", "Konec is disabled until Start")
 
+    def test_a_held_enter_and_a_second_activation_do_nothing(self):
+        self.open("inner_tracer", "?clock=manual")
+        self.type("Edit1", "1")
+        self.type("Edit2", "3")
+        self.browser.js("Button1.focus()")
+        self.keys(Keys.ENTER)
+        self.browser.js("roulettes.advance(100)")
+        self.assertEqual(self.browser.state()["TraceAngle"], 10)
+        # The window gets the focus again: activation, which would zero the
+        # trace and put the focus in Edit1, does not run again.
+        self.browser.js("Button3.focus(); dispatchEvent(new Event('focus'))")
+        self.assertEqual(self.browser.state()["TraceAngle"], 10)
+        self.assertEqual(self.active(), "Button3")
+        # Enter held down on "Nové zadání": its repeats press nothing; a
+        # fresh press does.
+        enter = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
+        for repeat in (True, False):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "autoRepeat": repeat,
+                                                                           **enter})
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **enter})
+            self.assertEqual(self.browser.js("return Edit1.value"), "1" if repeat else "", f"repeat: {repeat}")
+
     def test_bad_input_and_failed_arithmetic_have_their_boxes(self):
         cases = (("x", "3", "message", "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."),
                  ("1", "", "message", "a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."),
