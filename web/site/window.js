@@ -1,11 +1,12 @@
 // One program's window on a page: built from the program's layout table,
 // hosting the program compiled to WebAssembly. The page is the program's
-// front end (Module.host): it shows the controls and the boxes, keeps the
-// fields' texts in the module as they are typed, tells the module how much
-// time has passed, forwards every click, key and activation, and puts what
-// changed on the surface into the <canvas> once a frame. Every decision is
-// the module's: which timers are due, what a box says and answers, what a
-// key presses, whether activation runs, whether there is a picture to save.
+// front end, the `host` of the module's Page: it shows the controls and the
+// boxes, keeps the fields' texts in the module as they are typed, tells the
+// module how much time has passed, forwards every click, key and
+// activation, and puts what changed on the surface into the <canvas> once
+// a frame. Every decision is the module's: which timers are due, what a box
+// says and answers, what a key presses, whether activation runs, whether
+// there is a picture to save.
 //
 // With ?clock=manual no real time passes: roulettes.advance(ms) tells the
 // module's clock, as the script driver's `wait` does.
