@@ -28,7 +28,7 @@ class FixtureProgram final : public CurveProgram {
 
   const FormLayout& Layout() const override { return layout_; }
   StateTable State() const override { return {{"MaxAngle", MaxAngle}, {"Pieces", PiecesDrawn}}; }
-  void FormActivate() override {}
+  void FormActivate() override { ++activations; }
   void SetBaseRadius() override {}
   void Compute(const std::vector<std::int32_t>&) override { MaxAngle = 1; }
   void ImageShown(Buttons& form) override {
@@ -47,6 +47,7 @@ class FixtureProgram final : public CurveProgram {
 
   double PiecesDrawn = 0;
   int ticks[3] = {0, 0, 0};
+  int activations = 0;
 
  private:
   // One black pixel per piece along row 5.

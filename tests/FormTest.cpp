@@ -1,10 +1,13 @@
 // The shell's form without a window: the application title, the one
-// dispatch of buttons and timers, buttons that handlers enable and disable,
-// and a long drawing of "OK" run in slices.
+// dispatch of buttons, keys, activation and timers, buttons that handlers
+// enable and disable, the boxes and their answers, whether a picture is on
+// show, and a long drawing of "OK" run in slices.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
+#include "shell/core/Boxes.h"
 #include "shell/core/Form.h"
 #include "shell/headless/QuietRun.h"
 #include "tests/FixtureProgram.h"
@@ -62,16 +65,18 @@ TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
   EXPECT_EQ(program.PiecesDrawn, 300);
 }
 
-// A host whose dialogs cannot hold the handler, as a web page's cannot: the
-// question stays open after FormCloseQuery returns, and only the answer
+// A host whose dialogs cannot hold the handler, as a web page's cannot.
+struct LaterHost : QuietHost {
+  Answer Confirm(const std::string&) override { return Answer::Later; }
+  void EndProgram() override { ended = true; }
+  bool ended = false;
+};
+
+// The question stays open after FormCloseQuery returns, and only the answer
 // handed over later decides.
 TEST(FormDispatch, ACloseQuestionAnsweredLaterClosesOnlyOnYes) {
-  struct LaterHost : QuietHost {
-    Answer Confirm(const std::string&) override { return Answer::Later; }
-    void EndProgram() override { ended = true; }
-    bool ended = false;
-  };
-  for (const auto& [answer, closes] : {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Neither, false}}) {
+  for (const auto& [answer, closes] :
+       {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Ok, false}, {Answer::Neither, false}}) {
     LaterHost host;
     FixtureProgram program(1000, 1000, 1000);
     TForm1 form(program, host);
@@ -79,6 +84,89 @@ TEST(FormDispatch, ACloseQuestionAnsweredLaterClosesOnlyOnYes) {
     EXPECT_FALSE(host.ended);
     form.CloseAnswered(answer);
     EXPECT_EQ(host.ended, closes);
+  }
+}
+
+// What each box answers to Enter (its default button) and to Escape, as the
+// form takes the answer: only Enter on the close question ends the program.
+TEST(FormBoxes, OnlyEnterOnTheCloseQuestionEndsTheProgram) {
+  struct Case {
+    Box box;
+    const char* caption;
+    bool enter_ends;
+  };
+  const Case cases[] = {
+      {MessageBox("inner_tracer", FieldMessage('r')), "inner_tracer", false},
+      {ErrorBox("inner_tracer", "Floating point division by zero."), "inner_tracer", false},
+      {ConfirmBox("Opravdu chcete skončit?"), "Confirm", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.box.caption, c.caption);
+    ASSERT_LT(c.box.default_button, c.box.buttons.size()) << c.caption;
+    for (const auto& [key, answer, ends] : {std::tuple{"Enter", c.box.buttons[c.box.default_button].answer, c.enter_ends},
+                                           std::tuple{"Escape", c.box.escape, false}}) {
+      LaterHost host;
+      FixtureProgram program(1000, 1000, 1000);
+      TForm1 form(program, host);
+      form.Close();
+      form.CloseAnswered(answer);
+      EXPECT_EQ(host.ended, ends) << c.caption << ", " << key;
+    }
+  }
+}
+
+TEST(FormActivation, RunsOnceHoweverOftenTheWindowIsActivated) {
+  QuietHost host;
+  FixtureProgram program(1000, 1000, 1000);
+  TForm1 form(program, host);
+  EXPECT_TRUE(form.FormActivate());
+  EXPECT_FALSE(form.FormActivate());  // back from a dialog or another application
+  EXPECT_FALSE(form.FormActivate());
+  EXPECT_EQ(program.activations, 1);
+}
+
+TEST(FormKeys, EnterPressesAFocusedButtonOnceHoweverLongItIsHeld) {
+  struct Case {
+    const char* control;
+    Key key;
+    bool repeat;
+    bool taken, pressed;
+  };
+  const Case cases[] = {
+      {"Button1", Key::Enter, false, true, true},
+      {"Button1", Key::Enter, true, true, false},   // held: the repeats press nothing
+      {"Button1", Key::Other, false, false, false},  // Space and the rest: the button's own
+      {"Image1", Key::Enter, false, false, false},
+      {"Edit1", Key::Enter, false, false, false},    // no button is the default
+  };
+  for (const Case& c : cases) {
+    QuietHost host;
+    FixtureProgram program(1000, 1000, 1000);
+    TForm1 form(program, host);
+    EXPECT_EQ(form.KeyPress(c.control, c.key, c.repeat), c.taken) << c.control << " " << c.repeat;
+    EXPECT_EQ(program.MaxAngle == 1, c.pressed) << c.control << " " << c.repeat;  // "OK" ran
+  }
+}
+
+// The copy, save and print of a picture are offered only while one is on show.
+TEST(FormPicture, IsShownFromAnOkThatDrawsUntilNewInput) {
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+      {{}, false},                              // no surface yet
+      {{"Button1"}, true},
+      {{"Button1", "Button3"}, false},          // cleared and hidden
+      {{"Button3"}, false},                     // made white and hidden
+      {{"Button3", "Button1"}, true},
+  };
+  for (const auto& [clicks, shown] : cases) {
+    QuietHost host;
+    FixtureProgram program(1000, 1000, 1000);
+    TForm1 form(program, host);
+    std::string sequence;
+    for (const std::string& button : clicks) {
+      form.Click(button);
+      sequence += button + " ";
+    }
+    EXPECT_EQ(form.PictureShown(), shown) << sequence;
   }
 }
 

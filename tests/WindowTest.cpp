@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -400,8 +401,13 @@ class WindowTest : public QObject {
       ShownWindow shown("inner_tracer");
       QVERIFY(shown.ready);
       shown.Type("Edit1", "7");
-      shown.window.Control("Button3")->setFocus();
-      QTest::keyClick(shown.window.Control("Button3"), key);
+      QWidget* button = shown.window.Control("Button3");
+      button->setFocus();
+      // The repeats of a key held down press nothing.
+      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(button, &repeat);
+      QCOMPARE(shown.Field("Edit1")->text(), QString("7"));
+      QTest::keyClick(button, key);
       QCOMPARE(shown.Field("Edit1")->text(), QString());  // "Nové zadání" ran
     }
   }

@@ -1,13 +1,16 @@
-// The module's entry points, called by the pages: one program per page,
-// opened by name, then its events; and the launcher's pictures. Texts go
-// out as JSON or plain lines, pictures as RGBA bytes in the module's memory,
-// valid until the next call.
-#include <emscripten.h>
+// What the module offers the pages, through embind: a program's page
+// (`Page`), opened by name, with its layout, its events and what it shows;
+// the table of programs; and the launcher's pictures. Pictures go out as
+// views of RGBA bytes in the module's memory, valid until the next call.
+// Every type handed to the page, the answers and kinds among them, is
+// registered here.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "programs/Programs.h"
 #include "shell/headless/QuietRun.h"
@@ -16,170 +19,199 @@
 #include "web/WebForm.h"
 
 using namespace roulettes;
+using emscripten::allow_raw_pointers;
+using emscripten::typed_memory_view;
+using emscripten::val;
 
 namespace {
 
-std::unique_ptr<WebForm> page;
-std::string text;  // the last text handed out
-std::vector<std::int32_t> numbers;
-std::vector<std::uint32_t> picture;
-
-std::string Json(const std::string& value) {
-  std::string quoted = "\"";
-  for (const char c : value) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
+template <typename T>
+val Array(const std::vector<T>& items) {
+  val array = val::array();
+  for (const T& item : items) array.call<void>("push", item);
+  return array;
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Image: return "Image";
-    case ControlKind::Label: return "Label";
-    case ControlKind::GroupBox: return "GroupBox";
-    case ControlKind::Edit: return "Edit";
-    case ControlKind::Button: return "Button";
-    case ControlKind::Timer: return "Timer";
-  }
-  return "";
+val Pixels(const std::uint8_t* rgba, std::size_t pixels) {
+  return rgba ? val(typed_memory_view(4 * pixels, rgba)) : val::null();
 }
 
-std::string LayoutJson(const FormLayout& layout) {
-  std::string json = "{\"caption\":" + Json(layout.caption) + ",\"width\":" + std::to_string(layout.ClientWidth()) +
-                     ",\"height\":" + std::to_string(layout.ClientHeight()) +
-                     ",\"fontHeight\":" + std::to_string(layout.font_height) + ",\"controls\":[";
-  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-    const Control& c = layout.controls[i];
-    json += std::string(i ? "," : "") + "{\"kind\":\"" + KindName(c.kind) + "\",\"name\":" + Json(c.name) +
-            ",\"parent\":" + Json(c.parent) + ",\"left\":" + std::to_string(c.left) +
-            ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width) +
-            ",\"height\":" + std::to_string(c.height) + ",\"caption\":" + Json(c.caption) +
-            ",\"fontHeight\":" + std::to_string(c.font.height) + ",\"red\":" + (c.font.red ? "true" : "false") +
-            ",\"bold\":" + (c.font.bold ? "true" : "false") + ",\"interval\":" + std::to_string(c.interval) +
-            ",\"enabled\":" + (c.enabled ? "true" : "false") + "}";
-  }
-  json += "],\"tabChain\":[";
-  const auto chain = layout.TabChain();
-  for (std::size_t i = 0; i < chain.size(); ++i) json += std::string(i ? "," : "") + Json(chain[i]->name);
-  return json + "]}";
-}
-
-const std::int32_t* Numbers(std::vector<std::int32_t> values) {
-  numbers = std::move(values);
-  return numbers.data();
-}
-
-}  // namespace
-
-extern "C" {
-
-// The program of this name on the page; false for an unknown name.
-EMSCRIPTEN_KEEPALIVE int rw_open(const char* program) {
+// The program of this name on a page whose front end is `host`; null for
+// an unknown name.
+WebForm* Open(const std::string& program, val host, bool real_time) {
   auto made = MakeProgram(program);
-  if (!made) return 0;
-  page = std::make_unique<WebForm>(std::move(made));
-  return 1;
+  if (!made) return nullptr;
+  return new WebForm(ApplicationTitle(program), std::move(made), std::move(host), real_time);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* rw_layout() {
-  text = LayoutJson(page->Form().Layout());
-  return text.c_str();
+// A control as the page builds it.
+val ControlOf(const Control& c) {
+  val font = val::object();
+  font.set("height", c.font.height);
+  font.set("red", c.font.red);
+  font.set("bold", c.font.bold);
+  val shown = val::object();
+  shown.set("kind", c.kind);
+  shown.set("name", c.name);
+  shown.set("parent", c.parent);
+  shown.set("left", c.left);
+  shown.set("top", c.top);
+  shown.set("width", c.width);
+  shown.set("height", c.height);
+  shown.set("caption", c.caption);
+  shown.set("font", font);
+  shown.set("enabled", c.enabled);
+  return shown;
 }
 
-EMSCRIPTEN_KEEPALIVE void rw_activate() { page->Form().FormActivate(); }
-
-EMSCRIPTEN_KEEPALIVE void rw_type(const char* field, const char* typed) { page->Type(field, typed); }
-
-EMSCRIPTEN_KEEPALIVE int rw_click(const char* button) { return page->Form().Click(button); }
-
-EMSCRIPTEN_KEEPALIVE void rw_tick(const char* timer) { page->Form().TimerTick(timer); }
-
-EMSCRIPTEN_KEEPALIVE void rw_slice() { page->Form().DrawSlice(); }
-
-EMSCRIPTEN_KEEPALIVE int rw_drawing() { return page->Form().IsDrawing(); }
-
-// The close question's answer: 0 yes, 1 no, 2 neither.
-EMSCRIPTEN_KEEPALIVE void rw_close_answer(int answer) { page->CloseAnswer(Answer(answer)); }
-
-EMSCRIPTEN_KEEPALIVE void rw_set_scale(int scale) { page->SetScale(scale); }
-
-// {left, top, width, height, RGBA address}; width 0 when nothing changed.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* rw_frame() {
-  const Frame frame = page->TakeFrame();
-  return Numbers({frame.left, frame.top, frame.width, frame.height,
-                  std::int32_t(reinterpret_cast<std::uintptr_t>(frame.rgba))});
+// The window's caption and client size, its controls, and the tab order.
+val LayoutOf(WebForm& page) {
+  const FormLayout& layout = page.Form().Layout();
+  val controls = val::array();
+  for (const Control& c : layout.controls) controls.call<void>("push", ControlOf(c));
+  std::vector<std::string> chain;
+  for (const Control* stop : layout.TabChain()) chain.push_back(stop->name);
+  val shown = val::object();
+  shown.set("caption", layout.caption);
+  shown.set("width", layout.ClientWidth());
+  shown.set("height", layout.ClientHeight());
+  shown.set("fontHeight", layout.font_height);
+  shown.set("controls", controls);
+  shown.set("tabChain", Array(chain));
+  return shown;
 }
 
-// The surface's own pixels, RGBA; null before it exists.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* rw_raster() { return page->Raster(); }
-
-// The program's variables, "NAME VALUE" a line.
-EMSCRIPTEN_KEEPALIVE const char* rw_state() {
-  text.clear();
-  for (const auto& [name, value] : page->Form().Program().State()) {
-    char number[40];
-    std::snprintf(number, sizeof number, "%.17g", value);
-    text += std::string(name) + " " + number + "\n";
-  }
-  return text.c_str();
+// What changed on the picture shown: {left, top, width, height, pixels};
+// null when nothing did.
+val FrameOf(WebForm& page) {
+  const Frame frame = page.TakeFrame();
+  if (!frame.rgba) return val::null();
+  val shown = val::object();
+  shown.set("left", frame.left);
+  shown.set("top", frame.top);
+  shown.set("width", frame.width);
+  shown.set("height", frame.height);
+  shown.set("pixels", Pixels(frame.rgba, std::size_t(frame.width) * frame.height));
+  return shown;
 }
 
-// The base of the picture's record as RGBA, or null when it has none.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* rw_record_base() {
-  const PictureRecord* record = page->Form().Record();
-  if (!record || record->Base().empty()) return nullptr;
-  picture.resize(record->Base().size());
-  std::transform(record->Base().begin(), record->Base().end(), picture.begin(), Rgba);
-  return reinterpret_cast<const std::uint8_t*>(picture.data());
+std::size_t SurfacePixels(WebForm& page) {
+  const Control* image = page.Form().Layout().Find(kImage);
+  return std::size_t(image->width) * image->height;
+}
+
+// The surface's own pixels; null before it exists.
+val RasterOf(WebForm& page) { return Pixels(page.Raster(), SurfacePixels(page)); }
+
+// The base of the picture's record; null when it has none.
+val RecordBaseOf(WebForm& page) {
+  static std::vector<std::uint32_t> base;
+  const PictureRecord* record = page.Form().Record();
+  if (!record || record->Base().empty()) return val::null();
+  base.resize(record->Base().size());
+  std::transform(record->Base().begin(), record->Base().end(), base.begin(), Rgba);
+  return Pixels(reinterpret_cast<const std::uint8_t*>(base.data()), base.size());
 }
 
 // The picture as SVG; empty before the surface exists.
-EMSCRIPTEN_KEEPALIVE const char* rw_svg(const char* base_href) {
-  const PictureRecord* record = page->Form().Record();
-  const Control* image = page->Form().Layout().Find(kImage);
-  text = record ? SvgText(*record, image->width, image->height, base_href) : "";
-  return text.c_str();
+std::string SvgOf(WebForm& page, const std::string& base_href) {
+  const PictureRecord* record = page.Form().Record();
+  const Control* image = page.Form().Layout().Find(kImage);
+  return record ? SvgText(*record, image->width, image->height, base_href) : "";
 }
 
-// Every registered program in the suite's order: name, the launcher's
+// The program's variables by name.
+val StateOf(WebForm& page) {
+  val state = val::object();
+  for (const auto& [name, value] : page.Form().Program().State()) state.set(std::string(name), value);
+  return state;
+}
+
+bool Activate(WebForm& page) { return page.Form().FormActivate(); }
+bool Click(WebForm& page, const std::string& button) { return page.Form().Click(button); }
+bool KeyPress(WebForm& page, const std::string& control, Key key, bool repeat) {
+  return page.Form().KeyPress(control, key, repeat);
+}
+bool StillDrawing(WebForm& page) { return page.Form().IsDrawing(); }
+bool PictureShown(WebForm& page) { return page.Form().PictureShown(); }
+
+// Every registered program in the suite's order: its name, the launcher's
 // caption, the window's caption, and its example: the inputs, and how long
 // its timers run until the picture is complete, in milliseconds.
-EMSCRIPTEN_KEEPALIVE const char* rw_programs() {
-  text = "[";
+val ProgramTable() {
+  val table = val::array();
   for (const ProgramEntry& entry : Programs()) {
     const auto program = entry.make();
-    std::string inputs;
-    for (const std::string& input : entry.inputs) inputs += (inputs.empty() ? "" : ",") + Json(input);
-    text += std::string(text.size() > 1 ? "," : "") + "{\"program\":" + Json(entry.name) +
-            ",\"caption\":" + Json(entry.caption) + ",\"title\":" + Json(program->Layout().caption) +
-            ",\"inputs\":[" + inputs + "],\"wait\":" +
-            std::to_string(entry.ticks * ShortestInterval(program->Layout())) + "}";
+    val row = val::object();
+    row.set("program", std::string(entry.name));
+    row.set("caption", std::string(entry.caption));
+    row.set("title", program->Layout().caption);
+    row.set("inputs", Array(entry.inputs));
+    row.set("wait", double(entry.ticks * ShortestInterval(program->Layout())));
+    table.call<void>("push", row);
   }
-  text += "]";
-  return text.c_str();
+  return table;
 }
 
 // The launcher's picture of a program: its example run to the end, as
-// {width, height, RGBA address}.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* rw_tile(const char* name) {
+// {width, height, pixels}; null for an unknown name.
+val Tile(const std::string& name) {
+  static std::vector<std::uint32_t> picture;
   const ProgramEntry* entry = FindProgram(name);
-  if (!entry) return Numbers({0, 0, 0});
+  if (!entry) return val::null();
   const auto program = entry->make();
   const QuietResult run = RunQuietly(*program, entry->inputs, entry->ticks);
   const Canvas& surface = run.surface;
   picture.resize(std::size_t(surface.ClientWidth()) * surface.ClientHeight());
   std::transform(surface.Bits(), surface.Bits() + picture.size(), picture.begin(), Rgba);
-  return Numbers({surface.ClientWidth(), surface.ClientHeight(),
-                  std::int32_t(reinterpret_cast<std::uintptr_t>(picture.data()))});
+  val tile = val::object();
+  tile.set("width", surface.ClientWidth());
+  tile.set("height", surface.ClientHeight());
+  tile.set("pixels", Pixels(reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()));
+  return tile;
 }
 
-}  // extern "C"
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(roulettes) {
+  using namespace emscripten;
+  enum_<Answer>("Answer")
+      .value("Yes", Answer::Yes)
+      .value("No", Answer::No)
+      .value("Ok", Answer::Ok)
+      .value("Neither", Answer::Neither)
+      .value("Later", Answer::Later);
+  enum_<BoxKind>("BoxKind")
+      .value("Message", BoxKind::Message)
+      .value("Confirm", BoxKind::Confirm)
+      .value("Error", BoxKind::Error);
+  enum_<Key>("Key").value("Enter", Key::Enter).value("Other", Key::Other);
+  enum_<ControlKind>("ControlKind")
+      .value("Image", ControlKind::Image)
+      .value("Label", ControlKind::Label)
+      .value("GroupBox", ControlKind::GroupBox)
+      .value("Edit", ControlKind::Edit)
+      .value("Button", ControlKind::Button)
+      .value("Timer", ControlKind::Timer);
+  class_<WebForm>("Page")
+      .class_function("open", &Open, allow_raw_pointers())
+      .function("layout", &LayoutOf)
+      .function("activate", &Activate)
+      .function("type", &WebForm::Type)
+      .function("click", &Click)
+      .function("keyPress", &KeyPress)
+      .function("answered", &WebForm::Answered)
+      .function("slice", &WebForm::Slice)
+      .function("passTime", &WebForm::PassTime)
+      .function("untilNextTick", &WebForm::UntilNextTick)
+      .function("setScale", &WebForm::SetScale)
+      .function("frame", &FrameOf)
+      .function("raster", &RasterOf)
+      .function("recordBase", &RecordBaseOf)
+      .function("svg", &SvgOf)
+      .function("state", &StateOf)
+      .function("drawing", &StillDrawing)
+      .function("pictureShown", &PictureShown);
+  function("programs", &ProgramTable);
+  function("tile", &Tile);
+}

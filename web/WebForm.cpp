@@ -1,30 +1,28 @@
 #include "web/WebForm.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
+#include <cmath>
 
 namespace roulettes {
 
+using emscripten::val;
+
 namespace {
 
-// The page's side of FormHost: Module.host, set by the page before the
-// program's first event.
-EM_JS(void, js_set_field_text, (const char* field, const char* text),
-      { Module.host.setFieldText(UTF8ToString(field), UTF8ToString(text)); });
-EM_JS(void, js_set_focus, (const char* control), { Module.host.setFocus(UTF8ToString(control)); });
-EM_JS(void, js_set_image_visible, (int visible), { Module.host.setImageVisible(visible != 0); });
-EM_JS(void, js_repaint_image, (), { Module.host.repaintImage(); });
-EM_JS(void, js_set_button_enabled, (const char* button, int enabled),
-      { Module.host.setButtonEnabled(UTF8ToString(button), enabled != 0); });
-EM_JS(void, js_show_dialog, (const char* kind, const char* text),
-      { Module.host.showDialog(UTF8ToString(kind), UTF8ToString(text)); });
-EM_JS(void, js_end, (), { Module.host.end(); });
-EM_JS(void, js_schedule_slice, (), { Module.host.scheduleSlice(); });
+// A page's timers catch up on what a busy browser held back, up to a second.
+constexpr long long kRestartAfterMs = 1000;
+
+// The longest delay a page's setTimeout takes.
+constexpr double kLongestWaitMs = 2147483647;
 
 }  // namespace
 
-WebForm::WebForm(std::unique_ptr<CurveProgram> program) : program_(std::move(program)), form_(*program_, *this) {}
+WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val host, bool real_time)
+    : title_(std::move(title)),
+      program_(std::move(program)),
+      host_(std::move(host)),
+      form_(*program_, *this),
+      clock_(form_.Layout(), real_time ? kRestartAfterMs : TimerClock::kEnd) {}
 
 void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
   surface_ = &surface;
@@ -32,7 +30,32 @@ void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
   surface.AddListener(this);
 }
 
-void WebForm::CloseAnswer(Answer answer) { form_.CloseAnswered(answer); }
+void WebForm::Answered(Answer answer) {
+  open_boxes_ = std::max(0, open_boxes_ - 1);
+  form_.CloseAnswered(answer);
+  if (open_boxes_ == 0 && slice_waiting_) {
+    slice_waiting_ = false;
+    ScheduleSlice();
+  }
+}
+
+void WebForm::Slice() {
+  if (open_boxes_ > 0) {
+    slice_waiting_ = true;
+    return;
+  }
+  form_.DrawSlice();
+}
+
+void WebForm::PassTime(double ms) {
+  if (ms > 0) elapsed_ += ms;
+  clock_.Advance(static_cast<long long>(std::floor(elapsed_)) - clock_.Now(), form_, [this] { return ended_; });
+}
+
+double WebForm::UntilNextTick() const {
+  const double until = double(clock_.UntilNext()) - (elapsed_ - double(clock_.Now()));
+  return std::clamp(until, 0.0, kLongestWaitMs);
+}
 
 void WebForm::SetScale(int scale) {
   scale = std::clamp(scale, 1, 4);
@@ -83,29 +106,51 @@ const std::uint8_t* WebForm::Raster() {
 
 void WebForm::SetFieldText(const std::string& field, const std::string& text) {
   fields_[field] = text;
-  js_set_field_text(field.c_str(), text.c_str());
+  host_.call<void>("setFieldText", field, text);
 }
 
-void WebForm::SetFocus(const std::string& control) { js_set_focus(control.c_str()); }
+void WebForm::SetFocus(const std::string& control) { host_.call<void>("setFocus", control); }
 
-void WebForm::SetImageVisible(bool visible) { js_set_image_visible(visible); }
+void WebForm::SetImageVisible(bool visible) { host_.call<void>("setImageVisible", visible); }
 
-void WebForm::RepaintImage() { js_repaint_image(); }
+void WebForm::RepaintImage() { host_.call<void>("repaintImage"); }
 
 void WebForm::SetButtonEnabled(const std::string& button, bool enabled) {
-  js_set_button_enabled(button.c_str(), enabled);
+  host_.call<void>("setButtonEnabled", button, enabled);
 }
 
-void WebForm::EndProgram() { js_end(); }
+void WebForm::EndProgram() {
+  ended_ = true;
+  host_.call<void>("end");
+}
 
-void WebForm::ShowMessage(const std::string& text) { js_show_dialog("message", text.c_str()); }
+void WebForm::ShowBox(const Box& box) {
+  val buttons = val::array();
+  for (const BoxButton& button : box.buttons) {
+    val shown = val::object();
+    shown.set("label", button.label);
+    shown.set("answer", button.answer);
+    buttons.call<void>("push", shown);
+  }
+  val shown = val::object();
+  shown.set("kind", box.kind);
+  shown.set("caption", box.caption);
+  shown.set("text", box.text);
+  shown.set("buttons", buttons);
+  shown.set("defaultButton", box.default_button);
+  shown.set("escape", box.escape);
+  ++open_boxes_;
+  host_.call<void>("showBox", shown);
+}
+
+void WebForm::ShowMessage(const std::string& text) { ShowBox(MessageBox(title_, text)); }
 
 Answer WebForm::Confirm(const std::string& text) {
-  js_show_dialog("confirm", text.c_str());
+  ShowBox(ConfirmBox(text));
   return Answer::Later;
 }
 
-void WebForm::ShowError(const std::string& text) { js_show_dialog("error", text.c_str()); }
+void WebForm::ShowError(const std::string& text) { ShowBox(ErrorBox(title_, text)); }
 
 std::chrono::microseconds WebForm::SliceTime() const {
   // As the window's: room within one frame for the last piece and the
@@ -113,6 +158,6 @@ std::chrono::microseconds WebForm::SliceTime() const {
   return std::chrono::microseconds(6000);
 }
 
-void WebForm::ScheduleSlice() { js_schedule_slice(); }
+void WebForm::ScheduleSlice() { host_.call<void>("scheduleSlice"); }
 
 }  // namespace roulettes

@@ -1,25 +1,32 @@
 #pragma once
 // The front end of one program on a web page: a FormHost whose controls,
-// dialogs and timers are the page's, reached through the page's `host`
+// dialogs and slices are the page's, reached through the page's `host`
 // object, and the surface as the RGBA rectangles the page puts into its
-// <canvas>. The page keeps the fields' texts here as they are typed, runs the
-// timers and shows the dialogs; everything the program does goes through
-// TForm1. The dialogs do not wait: the message and error boxes end their
-// handler anyway, and the close question's answer comes back later.
+// <canvas>. The page keeps the fields' texts here as they are typed, tells
+// how much time has passed, shows the boxes and forwards every event;
+// everything the program does goes through TForm1, and the timers through
+// the module's TimerClock. The boxes do not wait: the message and error
+// boxes end their handler anyway, and each answer comes back later. While
+// a box is open the slices of a long drawing wait, as behind the window's
+// modal dialogs.
 //
 // On a screen denser than the surface the picture is drawn again at a whole
 // multiple of its resolution (ScaledCanvas), rebuilt from the record when
 // the multiple changes.
+
+#include <emscripten/val.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "shell/core/Boxes.h"
 #include "shell/core/CurveProgram.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/core/ScaledCanvas.h"
+#include "shell/headless/TimerClock.h"
 
 namespace roulettes {
 
@@ -37,13 +44,23 @@ struct Frame {
 
 class WebForm : public FormHost, private CanvasListener {
  public:
-  explicit WebForm(std::unique_ptr<CurveProgram> program);
+  // `title` captions the message and error boxes. With `real_time` the
+  // page's clock follows the real time it is told, and a timer held back
+  // more than a second starts afresh; otherwise it is simulated, as the
+  // script driver's.
+  WebForm(std::string title, std::unique_ptr<CurveProgram> program, emscripten::val host, bool real_time);
 
   TForm1& Form() { return form_; }
   // Text typed into a field, which the page reports as it changes.
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
-  // The close question's answer, given after FormCloseQuery returned.
-  void CloseAnswer(Answer answer);
+  // A box was closed with this answer.
+  void Answered(Answer answer);
+  // The turn of the slice last asked for; it waits while a box is open.
+  void Slice();
+  // `ms` more have passed: every tick due by then, in order.
+  void PassTime(double ms);
+  // Milliseconds until the next tick falls due.
+  double UntilNextTick() const;
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
   int Scale() const { return scale_; }
@@ -71,10 +88,18 @@ class WebForm : public FormHost, private CanvasListener {
  private:
   void CanvasCall(const DrawCall& call, const Rect& changed) override;
   const Canvas& Shown();
+  void ShowBox(const Box& box);
 
+  std::string title_;
   std::unique_ptr<CurveProgram> program_;
+  emscripten::val host_;
   TForm1 form_;
-  Canvas* surface_ = nullptr;  // with its record, from the surface's first use
+  TimerClock clock_;
+  double elapsed_ = 0;  // real time told, the clock's to the whole millisecond
+  bool ended_ = false;
+  int open_boxes_ = 0;
+  bool slice_waiting_ = false;  // a slice's turn came behind a box
+  Canvas* surface_ = nullptr;   // with its record, from the surface's first use
   const PictureRecord* record_ = nullptr;
   std::map<std::string, std::string> fields_;
   int scale_ = 1;

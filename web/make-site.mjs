@@ -26,8 +26,8 @@ copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');
 for (const size of [128, 256]) copy(join(desktop, 'icons', `${size}.png`), `icons/${size}.png`);
 
 const Roulettes = createRequire(import.meta.url)(resolve(moduleJs));
-const module = await Roulettes({});
-const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));
+const module = await Roulettes();
+const programs = module.programs();
 // The modules window.js imports, however deep, asked for with the page
 // rather than one round trip after another.
 const imported = [];

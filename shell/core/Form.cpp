@@ -45,13 +45,14 @@ void TForm1::Guarded(Source source, Handler handler) {
   ContinueDrawing();
 }
 
-void TForm1::FormActivate() {
-  if (activated_) return;
+bool TForm1::FormActivate() {
+  if (activated_) return false;
   activated_ = true;
   Guarded(Source::Press, [this] {
     program_.FormActivate();
     if (!Layout().Fields().empty()) host_.SetFocus(kFirstField);
   });
+  return true;
 }
 
 void TForm1::Close() {
@@ -76,6 +77,7 @@ void TForm1::Button1Click() {
     // A new figure replaces one still being drawn, before its state changes.
     drawing_.reset();
     program_.Compute(*inputs);
+    image_visible_ = true;
     host_.SetImageVisible(true);
     program_.ImageShown(*this);
     Canvas& canvas = GetCanvas();
@@ -98,6 +100,7 @@ void TForm1::Button3Click() {
     canvas.SetBrushColor(clWhite);
     canvas.FillRect(0, 0, canvas.ClientWidth(), canvas.ClientHeight());
     host_.RepaintImage();
+    image_visible_ = false;
     host_.SetImageVisible(false);
   });
 }
@@ -119,6 +122,13 @@ bool TForm1::ButtonEnabled(const std::string& button) const {
 void TForm1::SetButtonEnabled(const std::string& button, bool enabled) {
   enabled_[button] = enabled;
   host_.SetButtonEnabled(button, enabled);
+}
+
+bool TForm1::KeyPress(const std::string& control, Key key, bool repeat) {
+  const Control* pressed = Layout().Find(control);
+  if (key != Key::Enter || !pressed || pressed->kind != ControlKind::Button) return false;
+  if (!repeat) Click(control);
+  return true;
 }
 
 void TForm1::TimerTick(const std::string& timer) {

@@ -22,6 +22,9 @@
 
 namespace roulettes {
 
+// A key as the form tells keys apart; every other key is the front end's.
+enum class Key { Enter, Other };
+
 class TForm1 : private Buttons {
  public:
   TForm1(CurveProgram& program, FormHost& host);
@@ -30,9 +33,10 @@ class TForm1 : private Buttons {
   CurveProgram& Program() { return program_; }
   const CurveProgram& Program() const { return program_; }
 
-  // Activation, the first time the window has the focus; a front end may
-  // forward every activation, as only the first runs the handler.
-  void FormActivate();
+  // Activation, forwarded each time the window gets the focus: it runs
+  // once, the first time; true then. Coming back from a dialog or from
+  // another application does not run it again.
+  bool FormActivate();
   // Every way of closing the window ("Konec", its close box, Alt+F4): the
   // close question, and on yes the host ends the program.
   void Close();
@@ -49,6 +53,12 @@ class TForm1 : private Buttons {
   // button is disabled or the program binds nothing to it.
   bool Click(const std::string& button);
   bool ButtonEnabled(const std::string& button) const;
+  // A key pressed on the control of this name, `repeat` when it comes from
+  // a key held down; true when the form took it, and the front end does
+  // nothing more with it. Enter presses a focused button once, however
+  // long it is held; in a field it presses nothing, since no button is the
+  // default.
+  bool KeyPress(const std::string& control, Key key, bool repeat);
   // A tick of the timer of this name, through the idle rule to its handler.
   // Skipped while a long drawing is under way: no tick runs inside "OK".
   void TimerTick(const std::string& timer);
@@ -62,6 +72,9 @@ class TForm1 : private Buttons {
   // first use makes them; for looking at them, as hosts are handed both.
   const Canvas* Surface() const { return canvas_.get(); }
   const PictureRecord* Record() const { return record_.get(); }
+  // Whether there is a picture on show to copy, save or print: the surface
+  // exists and Image1 is visible.
+  bool PictureShown() const { return canvas_ && image_visible_; }
   // The fields' texts that the figure on the surface was drawn from: those
   // of the last "OK" (or "Start") that got as far as drawing; none before
   // that and after "Nové zadání". A picture leaving the window is named by
@@ -100,6 +113,7 @@ class TForm1 : private Buttons {
   std::map<std::string, bool> enabled_;
   std::optional<std::vector<std::string>> figure_inputs_;
   bool activated_ = false;
+  bool image_visible_ = true;  // as Image1 is made, though with no surface yet
   bool tick_failure_reported_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool slice_asked_ = false;

@@ -10,9 +10,10 @@ namespace roulettes {
 class Canvas;
 class PictureRecord;
 
-// Neither: the dialog was closed by its frame or Escape. Later: the host's
-// dialog cannot hold the handler; its answer comes to TForm1::CloseAnswered.
-enum class Answer { Yes, No, Neither, Later };
+// How a box was answered. Ok: the one button of a message or an error box.
+// Neither: the dialog was closed by its frame. Later: the host's dialog
+// cannot hold the handler; its answer comes to TForm1::CloseAnswered.
+enum class Answer { Yes, No, Ok, Neither, Later };
 
 class FormHost {
  public:
@@ -33,9 +34,10 @@ class FormHost {
   // ends.
   virtual void EndProgram() = 0;
 
-  // The dialogs, each modal; the caption of the first and last is the
-  // application's title. Nothing follows the message and the error box in
-  // a handler, so a host may show them without waiting.
+  // The dialogs, each modal, each built from its Box (Boxes.h); the caption
+  // of the first and last is the application's title. Nothing follows the
+  // message and the error box in a handler, so a host may show them
+  // without waiting.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;

@@ -1,8 +1,10 @@
 #pragma once
-// Simulated time for a form that no window runs: every timer of the layout
-// falls due once per interval from the start, and Advance delivers what
-// falls due, in time order. Real time plays no part, so a headless run of
-// a ten-second animation takes only as long as its drawing.
+// The time of a form's timers, advanced by whoever runs it: every timer of
+// the layout falls due once per interval from the start, and Advance
+// delivers what falls due, in time order, the lower timer number first at
+// one moment. Simulated, for the script driver and a headless run, real
+// time plays no part, so a ten-second animation takes only as long as its
+// drawing; a page advances it by the real time that has passed.
 
 #include <functional>
 #include <limits>
@@ -16,15 +18,28 @@ namespace roulettes {
 
 class TimerClock {
  public:
-  explicit TimerClock(const FormLayout& layout);
-
-  // Delivers to `form` every tick due by now + ms; at one moment the lower
-  // timer number first. Stops at once when `ended` says the program ended.
-  // The clock stops at kEnd, short of where it or a timer's due time would
-  // wrap; a script's waits, each at most kMaxWaitMs, come nowhere near it.
-  void Advance(long long ms, TForm1& form, const std::function<bool()>& ended = {});
-
   static constexpr long long kEnd = std::numeric_limits<long long>::max() / 2;
+
+  // `restart_after`: for a clock that follows real time, where a page may be
+  // kept from its timers (a busy browser, a tab in the background). Ticks it
+  // falls behind on are delivered late rather than lost, so that an
+  // animation keeps its length; but a timer more than `restart_after` ms
+  // behind after one late tick starts afresh, one interval from the new
+  // time. Without it every tick is delivered.
+  explicit TimerClock(const FormLayout& layout, long long restart_after = kEnd);
+
+  // Delivers to `form` every tick due by now + ms. Stops at once when
+  // `ended` says the program ended. The clock stops at kEnd, short of where
+  // it or a timer's due time would wrap; a script's waits, each at most
+  // kMaxWaitMs, come nowhere near it.
+  void Advance(long long ms, TForm1& form, const std::function<bool()>& ended = {});
+  // The same, each tick to `tick` with its timer's name; Now() is its time.
+  void Advance(long long ms, const std::function<void(const std::string&)>& tick,
+               const std::function<bool()>& ended = {});
+
+  long long Now() const { return now_; }
+  // Milliseconds from now until the next tick falls due; 0 when one is due.
+  long long UntilNext() const;
 
  private:
   struct Timer {
@@ -33,6 +48,7 @@ class TimerClock {
   };
 
   std::vector<Timer> timers_;
+  long long restart_after_;
   long long now_ = 0;
 };
 

@@ -6,40 +6,51 @@ namespace roulettes {
 
 namespace {
 
-// Parentless and application-modal, so that Qt centres it on the screen.
-std::unique_ptr<QMessageBox> MakeBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-  auto box = std::make_unique<QMessageBox>();
-  box->setWindowTitle(title);
-  box->setText(text);
-  box->setIcon(icon);
-  box->setWindowModality(Qt::ApplicationModal);
-  return box;
+// Each button's place in the description, as the button box reorders them.
+constexpr const char* kButtonIndex = "roulettesButton";
+
+QMessageBox::Icon IconOf(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Message: return QMessageBox::NoIcon;
+    case BoxKind::Confirm: return QMessageBox::Question;
+    case BoxKind::Error: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
 }
 
-std::unique_ptr<QMessageBox> WithOk(std::unique_ptr<QMessageBox> box) {
-  QPushButton* ok = box->addButton("OK", QMessageBox::AcceptRole);
-  box->setDefaultButton(ok);
-  box->setEscapeButton(ok);
-  return box;
+// Where Qt's button box places a button of this answer.
+QMessageBox::ButtonRole RoleOf(Answer answer) {
+  switch (answer) {
+    case Answer::Yes: return QMessageBox::YesRole;
+    case Answer::No: return QMessageBox::NoRole;
+    default: return QMessageBox::AcceptRole;
+  }
 }
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString& title, const QString& text) {
-  return WithOk(MakeBox(title, text, QMessageBox::NoIcon));
+std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
+  auto dialog = std::make_unique<QMessageBox>();
+  dialog->setWindowTitle(QString::fromStdString(box.caption));
+  dialog->setText(QString::fromStdString(box.text));
+  dialog->setIcon(IconOf(box.kind));
+  dialog->setWindowModality(Qt::ApplicationModal);
+  QPushButton* escape = nullptr;
+  for (std::size_t i = 0; i < box.buttons.size(); ++i) {
+    const BoxButton& button = box.buttons[i];
+    QPushButton* added = dialog->addButton(QString::fromStdString(button.label), RoleOf(button.answer));
+    added->setProperty(kButtonIndex, unsigned(i));
+    if (i == box.default_button) dialog->setDefaultButton(added);
+    if (button.answer == box.escape && !escape) escape = added;
+  }
+  dialog->setEscapeButton(escape);
+  return dialog;
 }
 
-std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text) {
-  auto box = MakeBox("Confirm", text, QMessageBox::Question);
-  QPushButton* yes = box->addButton("&Yes", QMessageBox::YesRole);
-  QPushButton* no = box->addButton("&No", QMessageBox::NoRole);
-  box->setDefaultButton(yes);
-  box->setEscapeButton(no);
-  return box;
-}
-
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text) {
-  return WithOk(MakeBox(title, text, QMessageBox::Critical));
+Answer AnswerOf(const QMessageBox& dialog, const Box& box) {
+  const QAbstractButton* clicked = dialog.clickedButton();
+  if (!clicked) return box.escape;
+  return box.buttons.at(clicked->property(kButtonIndex).toUInt()).answer;
 }
 
 }  // namespace roulettes

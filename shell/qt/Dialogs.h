@@ -1,18 +1,19 @@
 #pragma once
-// The three modal boxes of every program, built ready to run so that a test
-// can look at them before `exec()`.
+// The program's modal boxes as Qt dialogs, each built from the core's
+// description of it (Boxes.h) ready to run, so that a test can look at it
+// before `exec()`, and the answer of the button it was closed with.
 
 #include <QMessageBox>
 #include <memory>
 
+#include "shell/core/Boxes.h"
+
 namespace roulettes {
 
-// The plain message: the application's title, no icon, one "OK" that
-// answers Enter and Escape.
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString& title, const QString& text);
-// "Confirm" with a question mark, "&Yes" for Enter and "&No" for Escape.
-std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text);
-// A failed arithmetic operation: the application's title, a stop icon, "OK".
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text);
+// Parentless and application-modal, so that Qt centres it on the screen;
+// the icon tells the kind: none, a question mark, or a stop.
+std::unique_ptr<QMessageBox> MakeBox(const Box& box);
+// The answer of the button that closed `dialog`, made by MakeBox(box).
+Answer AnswerOf(const QMessageBox& dialog, const Box& box);
 
 }  // namespace roulettes

@@ -25,7 +25,6 @@ class ImageView : public QWidget {
   // From the surface's first use on: shows it, and hears its every call to
   // draw it at the screen's resolution.
   void Show(Canvas& surface, const PictureRecord& record);
-  bool HasSurface() const { return canvas_ != nullptr; }
   const Canvas& Surface() const { return *canvas_; }
   const PictureRecord& Record() const { return *record_; }
 

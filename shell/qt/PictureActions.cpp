@@ -50,7 +50,7 @@ PictureActions::PictureActions(QWidget& window, ImageView& view, const TForm1& f
   });
 }
 
-bool PictureActions::Available() const { return view_.HasSurface() && view_.isVisible(); }
+bool PictureActions::Available() const { return form_.PictureShown(); }
 
 void PictureActions::ShowMenu(const QPoint& at) {
   if (!Available()) return;

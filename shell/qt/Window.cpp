@@ -197,24 +197,20 @@ void Window::Handle(Handler handler, ImageView::When when) {
 }
 
 void Window::changeEvent(QEvent* event) {
-  // Activation runs once, when the window first gets the focus; coming back
-  // from a dialog or another application does not run it again.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
-    activated_ = true;
-    Handle([this] { form_.FormActivate(); });
-  }
+  // The form runs activation only the first time.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Handle([this] { form_.FormActivate(); });
   QWidget::changeEvent(event);
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (auto* button = qobject_cast<QPushButton*>(watched)) {
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-      button->click();
-      return true;
-    }
-  }
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  bool taken = false;
+  Handle([&] {
+    taken = form_.KeyPress(watched->objectName().toStdString(), enter ? Key::Enter : Key::Other, key->isAutoRepeat());
+  });
+  if (taken) return true;
   if (qobject_cast<QLineEdit*>(watched) && (key->modifiers() & Qt::AltModifier) &&
       !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()) {
     return true;
@@ -269,15 +265,17 @@ void Window::RunModal(QMessageBox& box) {
   }
 }
 
-void Window::ShowMessage(const std::string& text) { RunModal(*MakeMessageBox(title_, QString::fromStdString(text))); }
-
-Answer Window::Confirm(const std::string& text) {
-  auto box = MakeConfirmBox(QString::fromStdString(text));
-  RunModal(*box);
-  return box->clickedButton() == box->defaultButton() ? Answer::Yes : Answer::No;
+Answer Window::RunBox(const Box& box) {
+  const auto dialog = MakeBox(box);
+  RunModal(*dialog);
+  return AnswerOf(*dialog, box);
 }
 
-void Window::ShowError(const std::string& text) { RunModal(*MakeErrorBox(title_, QString::fromStdString(text))); }
+void Window::ShowMessage(const std::string& text) { RunBox(MessageBox(title_.toStdString(), text)); }
+
+Answer Window::Confirm(const std::string& text) { return RunBox(ConfirmBox(text)); }
+
+void Window::ShowError(const std::string& text) { RunBox(ErrorBox(title_.toStdString(), text)); }
 
 std::chrono::microseconds Window::SliceTime() const {
   // Leaves room within one 8 ms slice for the last piece and the repaint.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/Boxes.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/qt/ImageView.h"
@@ -74,8 +75,9 @@ class Window : public QWidget, public FormHost {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Enter presses a focused button as Space does; Alt with a key types
-  // nothing into a field, since no control has an access key.
+  // Every key on a control goes to the form first (Enter on a button);
+  // Alt with a key types nothing into a field, since no control has an
+  // access key.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -90,6 +92,8 @@ class Window : public QWidget, public FormHost {
   // Runs a dialog above the window and gives the focus back to the control
   // that had it, also where no window manager does.
   void RunModal(QMessageBox& box);
+  // The box built from its description and run; the answer it was closed with.
+  Answer RunBox(const Box& box);
   // Runs a handler, then lets the screen catch up with its painting.
   template <typename Handler>
   void Handle(Handler handler, ImageView::When when = ImageView::When::NextRepaint);
@@ -102,7 +106,6 @@ class Window : public QWidget, public FormHost {
   ImageView* image_ = nullptr;
   PictureActions* picture_ = nullptr;
   int zoom_ = 100;
-  bool activated_ = false;
   bool ending_ = false;          // the close question was answered yes
   bool in_close_event_ = false;  // the form is asked from within closeEvent
 };

@@ -1,26 +1,26 @@
-// The message box, the error box and the close question of a program's
-// page: modal <dialog> elements that do not block, since the browser's own
-// alert and confirm would stop every timer. Escape answers a box with "OK"
-// and the question with "No"; Enter presses the focused button, "Yes" at
-// first; Y and N answer the question, with Alt or without. The focus goes
-// back where it was.
+// The boxes of a program's page, built from the module's description of
+// each (its kind, caption, text, buttons with their answers, the default
+// button and what Escape answers): modal <dialog> elements that do not
+// block, since the browser's own alert and confirm would stop every timer.
+// Enter presses the focused button, the default one at first; the letter a
+// label marks with "&" presses its button, with Alt or without. The focus
+// goes back where it was.
 
-export const YES = 0, NO = 1, NEITHER = 2;  // as the module's Answer
-
-// Opens a box of `kind` ('message', 'error' or 'confirm'); `answered` gets
-// the answer once it is closed.
-export function openBox(kind, caption, text, answered) {
+// Opens `box`, whose kind is named `kind` ('message', 'confirm', 'error');
+// `answered` gets the answer of the button that closed it.
+export function openBox(box, kind, answered) {
   const dialog = document.createElement('dialog');
   dialog.className = 'box ' + kind;
-  dialog.setAttribute('aria-label', caption);
-  const title = element('div', 'caption', caption);
+  dialog.setAttribute('aria-label', box.caption);
+  const title = element('div', 'caption', box.caption);
   const body = element('div', 'body');
-  if (kind !== 'message') {
-    const icon = element('div', 'icon', kind === 'confirm' ? '?' : '×');
-    icon.setAttribute('aria-hidden', 'true');
-    body.append(icon);
+  const icon = {confirm: '?', error: '×'}[kind];
+  if (icon) {
+    const shown = element('div', 'icon', icon);
+    shown.setAttribute('aria-hidden', 'true');
+    body.append(shown);
   }
-  body.append(element('div', 'text', text));
+  body.append(element('div', 'text', box.text));
   const buttons = element('div', 'buttons');
   dialog.append(title, body, buttons);
 
@@ -31,35 +31,35 @@ export function openBox(kind, caption, text, answered) {
     if (hadFocus && hadFocus.isConnected) hadFocus.focus();
     answered(answer);
   };
-  const button = (html, answer) => {
-    const added = element('button');
-    added.type = 'button';
-    added.innerHTML = html;
-    added.addEventListener('click', () => close(answer));
-    buttons.append(added);
-    return added;
-  };
-  let first;
-  if (kind === 'confirm') {
-    first = button('<u>Y</u>es', YES);
-    button('<u>N</u>o', NO);
-    dialog.addEventListener('keydown', event => {
-      const key = event.key.toLowerCase();
-      if (key === 'y' || key === 'n') {
-        event.preventDefault();
-        close(key === 'y' ? YES : NO);
-      }
-    });
-  } else {
-    first = button('OK', NEITHER);
-  }
+  const keys = new Map();
+  const made = box.buttons.map(({label, answer}) => {
+    const button = element('button');
+    button.type = 'button';
+    const [before, after] = label.split('&');
+    if (after === undefined) {
+      button.textContent = label;
+    } else {
+      button.append(before, element('u', undefined, after[0]), after.slice(1));
+      keys.set(after[0].toLowerCase(), answer);
+    }
+    button.addEventListener('click', () => close(answer));
+    buttons.append(button);
+    return button;
+  });
+  dialog.addEventListener('keydown', event => {
+    const key = event.key.toLowerCase();
+    if (keys.has(key) && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      close(keys.get(key));
+    }
+  });
   dialog.addEventListener('cancel', event => {
     event.preventDefault();
-    close(kind === 'confirm' ? NO : NEITHER);
+    close(box.escape);
   });
   document.body.append(dialog);
   dialog.showModal();
-  first.focus();
+  made[box.defaultButton].focus();
 }
 
 function element(tag, className, text) {

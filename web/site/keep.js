@@ -5,28 +5,28 @@
 // the program's dialogs: a drawing goes on behind it.
 
 export class Picture {
-  // `call` calls the module; the surface is `width` by `height` pixels.
-  constructor(module, call, program, width, height) {
-    Object.assign(this, {module, call, program, width, height});
+  // `page` is the module's page of the program; the surface is `width` by
+  // `height` pixels.
+  constructor(page, program, width, height) {
+    Object.assign(this, {page, program, width, height});
   }
 
-  // The surface's RGBA pixels at `address` in the module, as a canvas.
-  canvas(address) {
-    const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, this.width * this.height * 4).slice();
+  // RGBA `pixels` of the surface's size, a view of the module's memory, as a canvas.
+  canvas(pixels) {
     const copy = document.createElement('canvas');
     copy.width = this.width;
     copy.height = this.height;
-    copy.getContext('2d').putImageData(new ImageData(pixels, this.width, this.height), 0, 0);
+    copy.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), this.width, this.height), 0, 0);
     return copy;
   }
 
   savePng(name) {
-    this.canvas(this.call('rw_raster')).toBlob(blob => download(blob, name + '.png'), 'image/png');
+    this.canvas(this.page.raster()).toBlob(blob => download(blob, name + '.png'), 'image/png');
   }
 
   saveSvg(name) {
-    const base = this.call('rw_record_base');
-    let svg = this.call('rw_svg', ['@BASE@'], 'string');
+    let svg = this.page.svg('@BASE@');
+    const base = this.page.recordBase();  // after the SVG, which may move the module's memory
     if (base) svg = svg.replace('href="@BASE@"', `href="${this.canvas(base).toDataURL('image/png')}"`);
     download(new Blob([svg], {type: 'image/svg+xml'}), name + '.svg');
   }

@@ -7,9 +7,9 @@
   // The site's service worker never mixes two versions' files; should the
   // page and this script ever come from two, it says so.
   if (document.documentElement.dataset.version !== '@VERSION@') console.error('roulettes: files of two versions');
-  const module = await Roulettes({});
+  const module = await Roulettes();
   const tiles = document.getElementById('tiles');
-  const programs = JSON.parse(module.ccall('rw_programs', 'string', [], []));
+  const programs = module.programs();
   const pictures = [];
   for (const {program, caption} of programs) {
     const tile = document.createElement('a');

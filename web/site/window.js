@@ -1,43 +1,39 @@
 // One program's window on a page: built from the program's layout table,
 // hosting the program compiled to WebAssembly. The page is the program's
-// front end (Module.host): it shows the controls, keeps the fields' texts in
-// the module as they are typed, runs the timers, shows the dialogs, and puts
-// what changed on the surface into the <canvas> once a frame. Every decision
-// is the module's.
+// front end, the `host` of the module's Page: it shows the controls and the
+// boxes, keeps the fields' texts in the module as they are typed, tells the
+// module how much time has passed, forwards every click, key and
+// activation, and puts what changed on the surface into the <canvas> once
+// a frame. Every decision is the module's: which timers are due, what a box
+// says and answers, what a key presses, whether activation runs, whether
+// there is a picture to save.
 //
-// The dialogs do not block, since a blocking one (alert, confirm) would stop
-// the timers: the message and error boxes end their handler anyway, and the
-// close question's answer goes back to the module when it is given. While a
-// dialog is open the slices of a long drawing wait, as behind the window's
-// modal dialogs.
-//
-// With ?clock=manual the timers keep simulated time, advanced only by
-// roulettes.advance(ms), as the script driver's `wait` does.
+// With ?clock=manual no real time passes: roulettes.advance(ms) tells the
+// module's clock, as the script driver's `wait` does.
 
 import {openBox} from './dialogs.js';
+import {Picture} from './keep.js';
 
 // The site's service worker never mixes two versions' files; should a page
 // and its script ever come from two, it says so.
 if (document.documentElement.dataset.version !== '@VERSION@') console.error('roulettes: files of two versions');
-import {Picture} from './keep.js';
 
 const program = document.documentElement.dataset.program;
 const manualClock = new URLSearchParams(location.search).get('clock') === 'manual';
 const host = {};
-const module = await Roulettes({host});
-const call = (name, args = [], ret = 'number') =>
-  module.ccall(name, ret, args.map(arg => typeof arg === 'number' ? 'number' : 'string'), args);
-
-call('rw_open', [program]);
-const layout = JSON.parse(call('rw_layout', [], 'string'));
+const module = await Roulettes();
+const page = module.Page.open(program, host, !manualClock);
+const layout = page.layout();
 const form = document.getElementById('Form1');
 const controls = {Form1: form};
-let openDialogs = 0;
+
+// The name under which an enum's value is registered: 'Label', 'Confirm'.
+const nameOf = (type, value) => Object.keys(type).find(name => type[name] === value);
 
 // --- The controls, from the table -------------------------------------
 
 function fontOf(control) {
-  return control.fontHeight || parseFloat(controls[control.parent].style.fontSize);
+  return control.font.height || parseFloat(controls[control.parent].style.fontSize);
 }
 
 function build() {
@@ -46,23 +42,32 @@ function build() {
   form.style.height = layout.height + 'px';
   form.style.fontSize = layout.fontHeight + 'px';
   for (const c of layout.controls) {
-    if (c.kind === 'Timer') continue;
-    const element = makeControl(c);
+    const kind = nameOf(module.ControlKind, c.kind);
+    if (kind === 'Timer') continue;
+    const element = makeControl(kind, c);
     element.id = c.name;
-    element.classList.add(c.kind);
+    element.classList.add(kind);
     Object.assign(element.style, {
       left: c.left + 'px', top: c.top + 'px', width: c.width + 'px', height: c.height + 'px',
-      fontSize: fontOf(c) + 'px', fontWeight: c.bold ? 'bold' : 'normal', color: c.red ? '#f00' : '',
+      fontSize: fontOf(c) + 'px', fontWeight: c.font.bold ? 'bold' : 'normal', color: c.font.red ? '#f00' : '',
     });
     controls[c.parent].append(element);
     controls[c.name] = element;
-    const takesFocus = c.kind === 'Edit' || c.kind === 'Button';
-    if (takesFocus && !layout.tabChain.includes(c.name)) element.tabIndex = -1;
+    const takesFocus = kind === 'Edit' || kind === 'Button';
+    if (!takesFocus) continue;
+    if (!layout.tabChain.includes(c.name)) element.tabIndex = -1;
+    element.addEventListener('keydown', event => {
+      const key = event.key === 'Enter' ? module.Key.Enter : module.Key.Other;
+      if (page.keyPress(c.name, key, event.repeat)) {
+        event.preventDefault();
+        requestFrame();
+      }
+    });
   }
 }
 
-function makeControl(c) {
-  switch (c.kind) {
+function makeControl(kind, c) {
+  switch (kind) {
     case 'Image': {
       const canvas = document.createElement('canvas');
       canvas.width = c.width;
@@ -92,7 +97,7 @@ function makeControl(c) {
       edit.type = 'text';
       edit.autocomplete = 'off';
       edit.spellcheck = false;
-      edit.addEventListener('input', () => call('rw_type', [c.name, edit.value], null));
+      edit.addEventListener('input', () => page.type(c.name, edit.value));
       return edit;
     }
     case 'Button': {
@@ -101,12 +106,8 @@ function makeControl(c) {
       button.textContent = c.caption;
       button.disabled = !c.enabled;
       button.addEventListener('click', () => {
-        call('rw_click', [c.name]);
+        page.click(c.name);
         requestFrame();
-      });
-      // Enter presses a focused button once, however long it is held.
-      button.addEventListener('keydown', event => {
-        if (event.key === 'Enter' && event.repeat) event.preventDefault();
       });
       return button;
     }
@@ -152,7 +153,7 @@ function place() {
     scale = wanted;
     canvas.width = canvas.clientWidth * scale;
     canvas.height = canvas.clientHeight * scale;
-    call('rw_set_scale', [scale], null);
+    page.setScale(scale);
     showFrame();
   }
 }
@@ -162,11 +163,11 @@ function place() {
 let framePending = false;
 
 function showFrame() {
-  const frame = call('rw_frame');  // may grow the memory, and with it replace its buffer
-  const [left, top, width, height, address] = new Int32Array(module.HEAP32.buffer, frame, 5);
-  if (width === 0) return;
-  const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
-  context.putImageData(new ImageData(pixels, width, height), left, top);
+  const frame = page.frame();
+  if (!frame) return;
+  const {left, top, width, height, pixels} = frame;
+  const clamped = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+  context.putImageData(new ImageData(clamped, width, height), left, top);
 }
 
 function requestFrame() {
@@ -183,72 +184,28 @@ function requestFrame() {
 // A message port, not a zero timeout: a chain of timeouts is held to 4 ms
 // apiece.
 const slices = new MessageChannel();
-let sliceWaiting = false;
 slices.port1.onmessage = () => {
-  if (openDialogs > 0) {
-    sliceWaiting = true;
-    return;
-  }
-  call('rw_slice', [], null);
+  page.slice();
   requestFrame();
 };
-const scheduleSlice = () => slices.port2.postMessage(null);
 
-// --- Timers -------------------------------------------------------------
+// --- Time -----------------------------------------------------------------
 
-// Every timer falls due once per interval from the start; due ticks are
-// delivered in time order, the lower timer number first at one moment.
-// Ticks that the page could not serve in time (the browser was busy, or
-// held back a background tab's timers) are delivered late rather than
-// lost, so that an animation keeps its length; only after more than a
-// second behind does a timer start afresh from now.
-const byNumber = (a, b) => a.name.length - b.name.length || (a.name < b.name ? -1 : 1);
-const timers = layout.controls.filter(c => c.kind === 'Timer')
-  .map(c => ({name: c.name, interval: c.interval, due: 0})).sort(byNumber);
-let now = manualClock ? 0 : performance.now();
-for (const timer of timers) timer.due = now + timer.interval;
-
-function deliverDue(until, live) {
-  for (;;) {
-    let next = null;
-    for (const timer of timers) {
-      if (timer.due <= until && (!next || timer.due < next.due)) next = timer;
-    }
-    if (!next) return;
-    now = next.due;
-    next.due += next.interval;
-    if (live && until - next.due > 1000) next.due = until + next.interval;
-    call('rw_tick', [next.name], null);
-    requestFrame();
-  }
-}
-
-function runTimers() {
-  deliverDue(performance.now(), true);
-  const next = Math.min(...timers.map(timer => timer.due));
-  setTimeout(runTimers, Math.max(0, next - performance.now()));
-}
-
-// --- Dialogs ------------------------------------------------------------
-
-function showDialog(kind, text) {
-  ++openDialogs;
-  openBox(kind, kind === 'confirm' ? 'Confirm' : program, text, answer => {
-    --openDialogs;
-    if (kind === 'confirm') call('rw_close_answer', [answer], null);
-    requestFrame();
-    if (openDialogs === 0 && sliceWaiting) {
-      sliceWaiting = false;
-      scheduleSlice();
-    }
-  });
+// The module's clock runs the timers; the page tells it the real time that
+// has passed, and comes back when the next tick falls due.
+let told = performance.now();
+function passTime() {
+  const now = performance.now();
+  page.passTime(now - told);
+  told = now;
+  requestFrame();
+  setTimeout(passTime, page.untilNextTick());
 }
 
 // --- Keeping the picture ------------------------------------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
-const picture = new Picture(module, call, program, image.width, image.height);
-const surfaceShown = () => canvas.style.visibility !== 'hidden' && call('rw_raster') !== 0;
+const picture = new Picture(page, program, image.width, image.height);
 
 // --- Keys -----------------------------------------------------------------
 
@@ -265,7 +222,7 @@ document.addEventListener('keydown', event => {
     chain[next].focus();
   } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
     event.preventDefault();
-    if (surfaceShown()) picture.showSaveDialog();
+    if (page.pictureShown()) picture.showSaveDialog();
   }
 });
 
@@ -277,9 +234,12 @@ Object.assign(host, {
   setImageVisible: visible => { canvas.style.visibility = visible ? '' : 'hidden'; },
   repaintImage: showFrame,
   setButtonEnabled: (button, enabled) => { controls[button].disabled = !enabled; },
-  showDialog,
+  showBox: box => openBox(box, nameOf(module.BoxKind, box.kind).toLowerCase(), answer => {
+    page.answered(answer);
+    requestFrame();
+  }),
   end: () => location.assign('index.html'),
-  scheduleSlice,
+  scheduleSlice: () => slices.port2.postMessage(null),
 });
 
 place();
@@ -294,12 +254,9 @@ addEventListener('resize', place);
 form.style.visibility = 'visible';
 document.fonts.ready.then(fitCaptions);
 
-// Activation: when the window first has the focus.
-let activated = false;
+// Every time the page gets the focus; the module runs activation once.
 const activate = () => {
-  if (activated) return;
-  activated = true;
-  call('rw_activate', [], null);
+  if (!page.activate()) return;
   // Where activation moves no focus, the first stop of the tab order has it.
   if (document.activeElement === document.body) {
     layout.tabChain.map(name => controls[name]).find(element => !element.disabled)?.focus();
@@ -308,26 +265,23 @@ const activate = () => {
   performance.mark('roulettes-ready');
   document.documentElement.dataset.ready = 'true';
 };
+addEventListener('focus', activate);
 if (document.hasFocus()) activate();
-else addEventListener('focus', activate, {once: true});
 
-if (!manualClock) runTimers();
+if (!manualClock) passTime();
 
 // What tests and the benchmark read, and the simulated clock's handle.
 window.roulettes = {
-  state: () => Object.fromEntries(call('rw_state', [], 'string').trim().split('\n')
-    .map(line => line.split(' ')).map(([name, value]) => [name, Number(value)])),
-  drawing: () => call('rw_drawing') !== 0,
+  state: () => page.state(),
+  drawing: () => page.drawing(),
   // The surface's own pixels as a PNG, whatever the screen's density.
   raster: () => {
-    const address = call('rw_raster');
-    return address ? picture.canvas(address).toDataURL('image/png') : null;
+    const pixels = page.raster();
+    return pixels ? picture.canvas(pixels).toDataURL('image/png') : null;
   },
   scale: () => scale,
   advance: manualClock ? ms => {
-    const until = now + ms;
-    deliverDue(until, false);
-    now = until;
+    page.passTime(ms);
     showFrame();
   } : undefined,
 };

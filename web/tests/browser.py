@@ -118,7 +118,7 @@ class Browser:
         """Every registered program, its captions and its example, as the module tells."""
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "Roulettes({}).then(m => done(JSON.parse(m.ccall('rw_programs', 'string', [], []))));")
+            "Roulettes().then(m => done(m.programs()));")
 
     def run_example(self, server, program, inputs, wait, ratio=1, width=979, height=631):
         """The program's page on the simulated clock: inputs typed, "OK" or "Start", its timers run `wait` ms."""
@@ -146,6 +146,29 @@ def driver_image(program, script, example=False):
             return None
         run.check_returncode()
         return Image.open(png).convert("RGB")
+
+
+def native_programs():
+    """The names of every program of the native build's table, in its order,
+    as the script driver's usage lists them."""
+    run = subprocess.run([SCRIPT], capture_output=True, text=True)
+    listed = [line for line in run.stderr.splitlines() if line.startswith("programs:")]
+    if run.returncode != 2 or len(listed) != 1:
+        raise AssertionError(f"no list of programs from {SCRIPT}: {run.stderr}")
+    return listed[0].split()[1:]
+
+
+def native_layout(program):
+    """The program's window as the native layout table has it, one row a
+    control, Form1 first: name, kind, parent, left, top, width, height and
+    caption, the numbers as numbers."""
+    run = subprocess.run([SCRIPT, "--layout", program], capture_output=True, text=True, check=True)
+    rows = []
+    for line in run.stdout.splitlines():
+        name, kind, parent, left, top, width, height, caption = line.split("\t")
+        rows.append({"name": name, "kind": kind, "parent": parent, "left": int(left), "top": int(top),
+                     "width": int(width), "height": int(height), "caption": caption})
+    return rows
 
 
 def differing_pixels(a, b):

@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from browser import (NAMED, Browser, Server, decode_data_url, differing_pixels, driver_image, grown, ink,  # noqa: E402
-                     outside)
+                     native_layout, native_programs, outside)
 
 SEED = int(os.environ.get("ROULETTES_SEED", "20261217"))
 
@@ -66,6 +66,12 @@ class PageTest(unittest.TestCase):
         if held:
             chain.key_up(held)
         chain.perform()
+
+    def type(self, field, text):
+        """Puts `text` into a field as typing does, also characters no key types."""
+        self.browser.js("const edit = document.getElementById(arguments[0]);"
+                        "edit.value = arguments[1];"
+                        "edit.dispatchEvent(new Event('input'));", field, text)
 
     def active(self):
         return self.browser.js("return document.activeElement.id")
@@ -159,31 +165,34 @@ class Screens(PageTest):
 class Window(PageTest):
     """The window as its table has it, its keys and its dialogs."""
 
-    def test_every_control_is_where_its_table_puts_it(self):
-        for program in self.examples:
+    def test_the_module_has_every_program_of_the_native_table(self):
+        self.assertEqual(list(self.examples), native_programs())
+
+    def test_every_control_is_where_the_native_table_puts_it(self):
+        for program in native_programs():
             self.open(program)
             wrong = self.browser.js("""
-                return Roulettes({}).then(m => {
-                  m.ccall('rw_open', 'number', ['string'], [arguments[0]]);
-                  const layout = JSON.parse(m.ccall('rw_layout', 'string', [], []));
-                  const wrong = [];
-                  for (const c of layout.controls) {
-                    if (c.kind === 'Timer') continue;
-                    const e = document.getElementById(c.name);
-                    if (!e) { wrong.push(c.name + ' missing'); continue; }
-                    const at = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
-                    if (at.join() !== [c.left, c.top, c.width, c.height].join()) wrong.push(c.name + ' at ' + at);
-                    if ((c.kind === 'Label' || c.kind === 'Button') && e.textContent !== c.caption) {
-                      wrong.push(c.name + ' says ' + e.textContent);
-                    }
-                    if (e.parentElement.id !== c.parent) wrong.push(c.name + ' in ' + e.parentElement.id);
+                const wrong = [];
+                for (const c of arguments[0]) {
+                  if (c.kind === 'Timer') continue;
+                  const e = document.getElementById(c.name);
+                  if (!e) { wrong.push(c.name + ' missing'); continue; }
+                  if (c.kind === 'Form') {
+                    if (document.title !== c.caption) wrong.push('title ' + document.title);
+                    if ([e.offsetWidth, e.offsetHeight].join() !== [c.width, c.height].join()) wrong.push('size');
+                    continue;
                   }
-                  const image = document.getElementById('Image1');
-                  if (image.tagName !== 'CANVAS' || image.width !== image.offsetWidth) wrong.push('Image1 canvas');
-                  if (document.title !== layout.caption) wrong.push('title ' + document.title);
-                  if (document.documentElement.lang !== 'cs') wrong.push('lang');
-                  return wrong;
-                });""", program)
+                  const at = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
+                  if (at.join() !== [c.left, c.top, c.width, c.height].join()) wrong.push(c.name + ' at ' + at);
+                  if (!e.classList.contains(c.kind)) wrong.push(c.name + ' is not a ' + c.kind);
+                  const caption = c.kind === 'GroupBox' ? e.getAttribute('aria-label') : e.textContent;
+                  if (c.kind !== 'Edit' && caption !== c.caption) wrong.push(c.name + ' says ' + caption);
+                  if (e.parentElement.id !== c.parent) wrong.push(c.name + ' in ' + e.parentElement.id);
+                }
+                const image = document.getElementById('Image1');
+                if (image.tagName !== 'CANVAS' || image.width !== image.offsetWidth) wrong.push('Image1 canvas');
+                if (document.documentElement.lang !== 'cs') wrong.push('lang');
+                return wrong;""", native_layout(program))
             self.assertEqual(wrong, [], program)
 
     def test_tab_goes_round_the_tab_order_and_enter_presses_a_button(self):
@@ -210,15 +219,39 @@ class Window(PageTest):
         self.keys(Keys.TAB)
         self.assertEqual(self.active(), "Button1", "Konec is disabled until Start")
 
+    def test_a_held_enter_and_a_second_activation_do_nothing(self):
+        self.open("inner_tracer", "?clock=manual")
+        self.type("Edit1", "1")
+        self.type("Edit2", "3")
+        self.browser.js("Button1.focus()")
+        self.keys(Keys.ENTER)
+        self.browser.js("roulettes.advance(100)")
+        self.assertEqual(self.browser.state()["TraceAngle"], 10)
+        # The window gets the focus again: activation, which would zero the
+        # trace and put the focus in Edit1, does not run again.
+        self.browser.js("Button3.focus(); dispatchEvent(new Event('focus'))")
+        self.assertEqual(self.browser.state()["TraceAngle"], 10)
+        self.assertEqual(self.active(), "Button3")
+        # Enter held down on "Nové zadání": its repeats press nothing; a
+        # fresh press does.
+        enter = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
+        for repeat in (True, False):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "autoRepeat": repeat,
+                                                                           **enter})
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **enter})
+            self.assertEqual(self.browser.js("return Edit1.value"), "1" if repeat else "", f"repeat: {repeat}")
+
     def test_bad_input_and_failed_arithmetic_have_their_boxes(self):
         cases = (("x", "3", "message", "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."),
                  ("1", "", "message", "a musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."),
                  ("1", "0", "error", "Floating point division by zero."),
-                 ("0", "0", "error", "Invalid floating point operation."))
+                 ("0", "0", "error", "Invalid floating point operation."),
+                 # A NUL inside a field is a character like any other, as in the window.
+                 ("1\x002", "3", "message", "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."))
         for edit1, edit2, kind, text in cases:
             self.open("inner_tracer")
-            self.browser.element("Edit1").send_keys(edit1)
-            self.browser.element("Edit2").send_keys(edit2)
+            self.type("Edit1", edit1)
+            self.type("Edit2", edit2)
             self.browser.element("Button1").click()
             self.assertEqual(self.browser.dialogs(),
                              [{"kind": "box " + kind, "caption": "inner_tracer", "text": text, "buttons": ["OK"]}])
@@ -361,7 +394,9 @@ class Offline(PageTest):
         driver.refresh()
         self.browser.wait_for(lambda: self.browser.js("return document.documentElement.dataset.ready === 'true'"),
                               "the launcher offline")
-        self.assertEqual(self.browser.js("return document.querySelectorAll('#tiles canvas').length"), 9)
+        self.assertEqual(self.browser.js("return [...document.querySelectorAll('#tiles a')]"
+                                         ".filter(tile => tile.querySelector('canvas')).map(tile => tile.id)"),
+                         native_programs(), "a tile with its picture for every program")
         # A page not visited before.
         self.browser.element("outer_tracer").click()
         self.browser.wait_for(lambda: self.browser.js("return document.documentElement.dataset.ready === 'true'"),

@@ -1,0 +1,17 @@
+#include "shell/core/Boxes.h"
+
+namespace roulettes {
+
+Box MessageBox(const std::string& title, const std::string& text) {
+  return {BoxKind::Message, title, text, {{"OK", Answer::Ok}}, 0, Answer::Ok};
+}
+
+Box ConfirmBox(const std::string& text) {
+  return {BoxKind::Confirm, "Confirm", text, {{"&Yes", Answer::Yes}, {"&No", Answer::No}}, 0, Answer::No};
+}
+
+Box ErrorBox(const std::string& title, const std::string& text) {
+  return {BoxKind::Error, title, text, {{"OK", Answer::Ok}}, 0, Answer::Ok};
+}
+
+}  // namespace roulettes
