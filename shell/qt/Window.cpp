@@ -57,8 +57,7 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   MakeControls();
   ChainTabs();
   SetZoom(100);
-  picture_ = new PictureActions(
-      *this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); }, std::move(fresh));
+  picture_ = new PictureActions(*this, *image_, form_, [this](const QString& text) { Tell(text); }, std::move(fresh));
   AddZoomKeys();
 }
 
@@ -171,7 +170,10 @@ void Window::ZoomTo(int percent) {
   if (fitting != percent && percent > zoom_) return;
   SetZoom(fitting);
   KeepOnDesktop(*this);
-  StoreZoom(zoom_);
+  if (!StoreZoom(zoom_) && !told_zoom_not_kept_) {
+    told_zoom_not_kept_ = true;
+    Tell(kZoomNotKept);
+  }
 }
 
 QSize Window::SizeAt100() const {
@@ -262,6 +264,8 @@ void Window::RunModal(QMessageBox& box) {
     had_focus->setFocus(Qt::OtherFocusReason);
   }
 }
+
+void Window::Tell(const QString& text) { RunModal(*MakeMessageBox(windowTitle(), text)); }
 
 void Window::ShowMessage(const std::string& text) { RunModal(*MakeMessageBox(title_, QString::fromStdString(text))); }
 
