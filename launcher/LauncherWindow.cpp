@@ -124,10 +124,14 @@ int LauncherWindow::FitZoom(int wanted) {
 }
 
 void LauncherWindow::ChooseZoom(int percent) {
-  StoreZoom(percent);
+  const bool kept = StoreZoom(percent);
   size_->setCurrentIndex(size_->findData(percent));
   FitZoom(percent);
   KeepOnDesktop(*this);
+  if (!kept && !told_zoom_not_kept_) {
+    told_zoom_not_kept_ = true;
+    QMessageBox::warning(this, windowTitle(), kZoomNotKept);
+  }
 }
 
 void LauncherWindow::AddZoomKeys() {

@@ -37,8 +37,9 @@ class LauncherWindow : public QWidget {
   // Shows the window at the largest step at or below `wanted` at which it
   // fits the screen, and gives that step.
   int FitZoom(int wanted);
-  // Takes the user's choice: kept for every program, and shown as far as
-  // the screen holds.
+  // Takes the user's choice: kept for every program (where the settings
+  // cannot be written, it says so once), and shown as far as the screen
+  // holds.
   void ChooseZoom(int percent);
 
  private:
@@ -53,6 +54,7 @@ class LauncherWindow : public QWidget {
   Starter start_;
   int text_pixels_;  // the text's pixel height at 100 %
   int zoom_ = 0;
+  bool told_zoom_not_kept_ = false;
   QString last_started_;
   QElapsedTimer since_start_;
 };

@@ -122,6 +122,12 @@ TEST(AnimationLength, IsCutAtTenMinutesOnlyWhereThePictureStillChanges) {
   EXPECT_TRUE(twelve->cut);
   EXPECT_GT(twelve->ms, 590'000);
   EXPECT_LE(twelve->ms, kLongestAnimationMs);
+  // 97 : 1000 closes after 349 seconds, and is traced over again until its
+  // end angle an hour later: complete then, not cut.
+  const auto retraced = FindLength(Maker("inner_tracer"), {"97", "1000"});
+  ASSERT_TRUE(retraced);
+  EXPECT_FALSE(retraced->cut);
+  EXPECT_EQ(retraced->ms, 348'850);
 
   // An "OK" that fails has no animation; nor has one that is stopped.
   EXPECT_FALSE(FindLength(Maker("inner_tracer"), {"1", "0"}));

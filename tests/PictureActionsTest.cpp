@@ -1,8 +1,8 @@
 // The picture leaving a real window: drawn at the screen's resolution,
 // copied as the screen shows it, saved as the exact pixels, at the screen's
 // resolution or as SVG, always to the file the dialog asked about, whole or
-// not at all; its animation saved as a GIF on a thread, and its page
-// printed.
+// not at all, a failure told with the system's reason in Czech; its
+// animation saved as a GIF on a thread, and its page printed.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <filesystem>
 #include <future>
 
 #include "shell/headless/QuietRun.h"
@@ -23,6 +24,7 @@
 #include "shell/picture/DeviceImage.h"
 #include "shell/picture/PictureFiles.h"
 #include "tests/AnswerNextBox.h"
+#include "tests/CzechLocale.h"
 #include "tests/DecodedGif.h"
 #include "tests/FullDisk.h"
 #include "tests/ShownWindow.h"
@@ -120,6 +122,11 @@ class PictureActionsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    const std::string missing = roulettes::testing::UseCzechLocale();
+    QVERIFY2(missing.empty(), missing.c_str());
+  }
+
   void theSurfaceIsTheDrawingAtTheScreensResolution_data() {
     QTest::addColumn<int>("zoom");
     for (const int zoom : {100, 150, 200}) QTest::addRow("%d %%", zoom) << zoom;
@@ -164,6 +171,9 @@ class PictureActionsTest : public QObject {
     QCOMPARE(QImage(dir.filePath("shown.png")).convertToFormat(QImage::Format_RGB32), screen);
     QVERIFY(picture.Save(dir.filePath("drawing.svg"), PictureActions::Format::Svg));
     QVERIFY(QSvgRenderer(dir.filePath("drawing.svg")).isValid());
+    // A name as typed, under its bytes in the system's encoding.
+    QVERIFY(picture.Save(dir.filePath("kružnice.png")));
+    QVERIFY(std::filesystem::exists(QFile::encodeName(dir.filePath("kružnice.png")).toStdString()));
   }
 
   void aSaveThatDoesNotFitLeavesTheEarlierFileAndSaysSo_data() {
@@ -187,15 +197,23 @@ class PictureActionsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("the earlier picture");
     }
-    QString told;
-    AnswerNextBox([&told](QMessageBox& box) { told = box.text(); }, Qt::Key_Return);
+    QString told, title;
+    AnswerNextBox(
+        [&](QMessageBox& box) {
+          told = box.text();
+          title = box.windowTitle();
+        },
+        Qt::Key_Return);
     bool saved = true;
     {
       FullDisk disk(512);  // less than either file needs
       saved = shown.window.Picture().Save(path);
     }
     QVERIFY(!saved);
-    QCOMPARE(told, "Obrázek se nepodařilo uložit do souboru " + path + ".");
+    // The system's reason, and what became of the earlier file.
+    QCOMPARE(told, "Obrázek se nepodařilo uložit do souboru " + path + ". Důvod: Soubor je příliš velký." +
+                       (earlier ? " Dřívější soubor tohoto jména zůstal beze změny." : ""));
+    QCOMPARE(title, QString("Cykloida"));  // the window's caption, not the program file's name
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              earlier ? QStringList{name} : QStringList{});
     if (earlier) QCOMPARE(Bytes(path), QByteArray("the earlier picture"));
@@ -340,11 +358,12 @@ class PictureActionsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("the earlier animation");
     }
-    QString question;
+    QString question, title;
     int made_when_asked = -1;
     AnswerNextBox(
         [&](QMessageBox& box) {
           question = box.text();
+          title = box.windowTitle();
           made_when_asked = made;
         },
         at_question ? Qt::Key_Escape : Qt::Key_Return);
@@ -352,6 +371,7 @@ class PictureActionsTest : public QObject {
     save.Start(path, *shown.window.Form().FigureInputs(), shown.window.Image().Scale());
     QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 10000);
     QCOMPARE(question, QString("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"));
+    QCOMPARE(title, shown.window.windowTitle());
     QCOMPARE(made_when_asked, 1);  // before any frame
     if (!at_question) {
       QTRY_VERIFY_WITH_TIMEOUT(save.Progress() && save.Progress()->isVisible(), 10000);
@@ -391,7 +411,8 @@ class PictureActionsTest : public QObject {
       shown.window.Picture().Animations().Start(path, {"1", "3"}, 1);
       QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
     }
-    QCOMPARE(told, "Animaci se nepodařilo uložit do souboru " + path + ".");
+    QCOMPARE(told, "Animaci se nepodařilo uložit do souboru " + path +
+                       ". Důvod: Soubor je příliš velký. Dřívější soubor tohoto jména zůstal beze změny.");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.gif"});
     QCOMPARE(Bytes(path), QByteArray("the earlier animation"));
   }
@@ -419,7 +440,8 @@ class PictureActionsTest : public QObject {
       printed = shown.window.Picture().Print(printer);
     }
     QVERIFY(!printed);
-    QCOMPARE(told, "Stránku se nepodařilo uložit do souboru " + path + ".");
+    QCOMPARE(told, "Stránku se nepodařilo uložit do souboru " + path +
+                       ". Důvod: Soubor je příliš velký. Dřívější soubor tohoto jména zůstal beze změny.");
     QCOMPARE(Bytes(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
   }

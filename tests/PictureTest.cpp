@@ -130,7 +130,7 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
   QTemporaryDir dir;
   const QString path = dir.filePath("roller.svg");
   const QSize size(561, 577);
-  ASSERT_EQ(SaveFile(path, SvgBytes(*drawing.Form().Record(), size)), "");
+  ASSERT_FALSE(SaveFile(path.toStdString(), SvgBytes(*drawing.Form().Record(), size)));
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -166,7 +166,7 @@ TEST(PictureFiles, PngIsTheRaster) {
   drawing.quiet.Run(5);
   QTemporaryDir dir;
   const QString path = dir.filePath("roller.png");
-  ASSERT_EQ(SaveFile(path, PngBytes(drawing.Raster())), "");
+  ASSERT_FALSE(SaveFile(path.toStdString(), PngBytes(drawing.Raster())));
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), drawing.Raster());
 }
 

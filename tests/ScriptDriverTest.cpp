@@ -1,10 +1,12 @@
 // The script driver's grammar and log, with inner_tracer as the program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "programs/Programs.h"
 #include "programs/inner/inner_tracer/InnerTracer.h"
@@ -26,6 +28,9 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
   struct Case {
     std::string line, error;
   };
+  TemporaryFolder folder;
+  const std::string pipe = (folder / "pipe").string();  // no reader: opening it would wait
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
   const std::string count = "count must be a whole number from 0 to 10000000, not ";
   const std::string ms = "milliseconds must be a whole number from 0 to 100000000, not ";
   const std::vector<Case> cases = {
@@ -72,6 +77,9 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
       {"png /no such folder/x.png", "cannot write /no such folder/x.png: No such file or directory"},
       {"svg", "svg needs a file name"},
       {"svg /dev/full", "cannot write /dev/full: No space left on device"},
+      {"png " + pipe, "cannot write " + pipe + ": a pipe or a socket, not a file"},
+      {"svg " + pipe, "cannot write " + pipe + ": a pipe or a socket, not a file"},
+      {"#" + std::string(kMaxLineBytes, 'x'), "line longer than 1048576 bytes"},
       {"record now", "unexpected 'now' after the command"},
       {"pixel 1", "y must be a whole number from 0 to 2147483647, not ''"},
       {"pixel -1 1", "x must be a whole number from 0 to 2147483647, not '-1'"},
@@ -88,6 +96,75 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoBeforeTheyDoAnything) {
     EXPECT_EQ(run.errors, "line 8: " + c.error + "\n") << c.line;
     EXPECT_EQ(run.log, untouched.log) << c.line;
   }
+}
+
+// A script that goes on past the first line, one byte at a time, for as
+// long as it is read: a line of `length` bytes, then "state".
+class LongLine : public std::streambuf {
+ public:
+  explicit LongLine(std::string first, std::size_t length) : first_(std::move(first)), length_(length) {}
+  std::size_t Served() const { return served_; }
+
+ protected:
+  int_type underflow() override {
+    const std::string rest = "\nstate\n";
+    if (served_ < first_.size()) {
+      byte_ = first_[served_];
+    } else if (served_ < first_.size() + length_) {
+      byte_ = '#';
+    } else if (served_ < first_.size() + length_ + rest.size()) {
+      byte_ = rest[served_ - first_.size() - length_];
+    } else {
+      return traits_type::eof();
+    }
+    ++served_;
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  std::string first_;
+  std::size_t length_, served_ = 0;
+  char byte_ = 0;
+};
+
+// A line longer than a mebibyte is a bad line, read no further than that;
+// one of a mebibyte, its line end aside, is a line.
+TEST(ScriptDriver, ALineLongerThanAMebibyteIsBadAndNotHeld) {
+  const std::string first = "\xEF\xBB\xBF" + Ok("1", "3") + "tick Timer2\n";
+  struct Case {
+    std::size_t length;
+    int status;
+    std::string errors;
+  };
+  const std::size_t most = kMaxLineBytes;
+  for (const Case& c : {Case{most, 0, ""}, Case{most + 1, 2, "line 5: line longer than 1048576 bytes\n"},
+                        Case{64 * most, 2, "line 5: line longer than 1048576 bytes\n"}}) {
+    LongLine script(first, c.length);
+    std::istream in(&script);
+    std::ostringstream log, errors;
+    InnerTracer program;
+    EXPECT_EQ(RunScript(program, "inner_tracer", in, log, errors), c.status) << c.length;
+    EXPECT_EQ(errors.str(), c.errors) << c.length;
+    EXPECT_EQ(log.str().find("TraceAngle 1\n") != std::string::npos, c.status == 0) << c.length;
+    if (c.status != 0) {
+      EXPECT_LE(script.Served(), first.size() + most + 8) << c.length;  // read no further
+    }
+  }
+}
+
+// The bytes of a name are the file's name, whatever their encoding: names
+// that are not UTF-8 stay apart, and an earlier file of that name is the
+// one replaced.
+TEST(ScriptDriver, AFileIsWrittenUnderTheBytesOfItsName) {
+  TemporaryFolder folder;
+  const std::string e_acute = "x\xe9.png", e_grave = "x\xe8.png", earlier = "orig\xe9.svg";
+  Put(folder / earlier, "the earlier picture");
+  const auto run = RunInnerTracer(Ok("1", "3") + "png " + (folder / e_acute).string() + "\npng " +
+                                  (folder / e_grave).string() + "\nsvg " + (folder / earlier).string() + "\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{e_acute, e_grave, earlier}));
+  EXPECT_NE(Contents(folder / earlier).find("<svg"), std::string::npos);
 }
 
 TEST(ScriptDriver, SurfaceCommandsNeedTheSurface) {

@@ -139,6 +139,8 @@ std::optional<AnimationLength> FindLength(const ProgramMaker& make, const std::v
   for (long long now = step;; now += step) {
     quiet.Run(1);
     if (NetChange(canvas, seen)) {
+      // Still changing after ten minutes: the animation stops before.
+      if (now > kLongestAnimationMs) return AnimationLength{last_change, true};
       last_change = now;
       changed_in_round = true;
     }
@@ -150,8 +152,9 @@ std::optional<AnimationLength> FindLength(const ProgramMaker& make, const std::v
       pen = canvas.State();
       changed_in_round = false;
     }
+    // Within ten minutes of simulated time more, at most: the last change
+    // came before the ten minutes were up.
     if (now - last_change >= std::max(last_change, 1000LL)) return AnimationLength{last_change, false};
-    if (now >= kLongestAnimationMs) return AnimationLength{last_change, true};
     if (go_on && !go_on()) return std::nullopt;
   }
 }

@@ -29,8 +29,8 @@ inline constexpr long long kHoldMs = 2000;
 struct AnimationLength {
   // From "OK" to the last tick that changed a pixel.
   long long ms = 0;
-  // The picture was not found complete within ten minutes: the animation
-  // stops at its last change before then.
+  // The picture still changes after ten minutes: the animation stops at
+  // its last change before then.
   bool cut = false;
 };
 
@@ -39,8 +39,11 @@ struct AnimationLength {
 // the timers changes no pixel and leaves the program's variables and the
 // pen as they were (nothing will change again), or that the picture has
 // stayed unchanged for as long as it took to draw, and at least a second (a
-// curve that has closed and is only retraced until its end angle). Past ten
-// minutes it is cut. Nothing when "OK" shows a box or `go_on` says stop.
+// curve that has closed and is only retraced until its end angle). The
+// timers run on past ten minutes only to see whether the picture changes
+// there: it is cut at the first change after them, and complete, not cut,
+// where nothing changes before one of the rules above holds. Nothing when
+// "OK" shows a box or `go_on` says stop.
 std::optional<AnimationLength> FindLength(const ProgramMaker& make, const std::vector<std::string>& inputs,
                                           const std::function<bool()>& go_on = {});
 

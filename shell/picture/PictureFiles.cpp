@@ -47,9 +47,14 @@ QByteArray SvgBytes(const PictureRecord& record, QSize surface) {
   return svg;
 }
 
-QString SaveFile(const QString& path, const QByteArray& bytes) {
-  if (bytes.isEmpty()) return QStringLiteral("the picture could not be encoded");
-  return QString::fromStdString(WriteWhole(path.toStdString(), std::string_view(bytes.constData(), bytes.size())));
+std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& bytes) {
+  if (bytes.isEmpty()) return WriteFailure{WriteFailure::Kind::NotEncoded, 0, false, {}};
+  return WriteWhole(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure) {
+  return what + QStringLiteral(" se nepodařilo uložit do souboru ") + path + QStringLiteral(". ") +
+         QString::fromStdString(CzechAccount(failure));
 }
 
 bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device) {

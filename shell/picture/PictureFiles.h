@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "shell/core/PictureRecord.h"
 #include "shell/picture/CallPainter.h"
+#include "shell/picture/WholeFile.h"
 
 namespace roulettes {
 
@@ -28,9 +31,14 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
 // The picture encoded as a file's contents; empty when encoding failed.
 QByteArray PngBytes(const QImage& image);
 QByteArray SvgBytes(const PictureRecord& record, QSize surface);
-// Writes encoded bytes whole or not at all (WriteWhole): empty on success,
+// Writes encoded bytes whole or not at all (WriteWhole), under exactly the
+// bytes of `path` (from a QString: QFile::encodeName); nothing on success,
 // else why not. Every picture file of the suite is written through here.
-QString SaveFile(const QString& path, const QByteArray& bytes);
+std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& bytes);
+// What a window says when a save failed: "`what` se nepodařilo uložit do
+// souboru PATH.", then why and what became of an earlier file of that name
+// (CzechAccount).
+QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure);
 // The SVG written to any device; false when the painter could not finish.
 bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device);
 

@@ -18,11 +18,24 @@ QFont LineFont() {
   return font;
 }
 
+QtMessageHandler outer_handler = nullptr;
+
+// Qt's start looks for a sandbox's file in the runtime folder and warns
+// where $XDG_RUNTIME_DIR is not set, as it need not be for a script run;
+// that warning says nothing about the page.
+void WithoutRuntimeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  outer_handler(type, context, message);
+}
+
 // An application object for as long as this lives, where there is none.
 class TextSetting {
  public:
   TextSetting() {
-    if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    if (QGuiApplication::instance()) return;
+    outer_handler = qInstallMessageHandler(WithoutRuntimeWarning);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    qInstallMessageHandler(outer_handler);
   }
 
  private:

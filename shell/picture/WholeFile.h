@@ -1,19 +1,56 @@
 #pragma once
-// Puts a file on disk whole or not at all. The bytes are already encoded;
-// they go into a temporary file beside the target, which is flushed to the
-// disk and checked before it is renamed over the target. Any failure
-// removes the temporary file and leaves an earlier file of that name
-// exactly as it was. A target that exists and is no regular file (a device
-// such as /dev/full, a pipe) cannot be replaced: it is written into, and
-// every write is checked the same way. Encoding is the caller's job.
+// Puts a file on disk whole or not at all, under exactly the bytes of the
+// name it is given. The bytes are already encoded; encoding is the
+// caller's job.
+//
+// A new file, or one that replaces an earlier file, is written into a
+// temporary file beside the target, flushed to the disk and checked before
+// it is renamed over the target; it takes the earlier file's owner and
+// mode. An earlier file the user may not write is refused and left as it
+// is. An earlier file that has other hard links, or whose owner cannot be
+// kept, is written into instead, so that it stays the same file: a copy of
+// its contents is kept beside it until the new ones are whole, and put back
+// when they cannot be. A device (/dev/null, /dev/full) is written into; a
+// pipe or a socket is refused at once, and nothing ever waits for a reader.
+// Any failure leaves an earlier file of that name as it was and no file of
+// its own behind.
+//
+// Temporary names are short and of one pattern, whatever the target's
+// length; a save removes those beside its target that a process which is
+// no longer alive left behind, and nothing else.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace roulettes {
 
-// Empty on success, else why it failed, in the system's words
-// ("No space left on device").
-std::string WriteWhole(const std::string& path, std::string_view bytes);
+// Why a file was not written.
+struct WriteFailure {
+  enum class Kind {
+    System,      // the system refused: `error` says why
+    NotAFile,    // the name is a pipe or a socket
+    NotEncoded,  // there were no bytes to write: encoding had failed
+  };
+  Kind kind = Kind::System;
+  int error = 0;
+  // An earlier file of that name is there, as it was.
+  bool earlier_kept = false;
+  // Where the earlier contents are when they could not be put back into
+  // the file, which is then neither the earlier one nor the new one.
+  std::string copy;
+};
+
+// Nothing on success.
+std::optional<WriteFailure> WriteWhole(const std::string& path, std::string_view bytes);
+
+// Why, in the system's English words ("No space left on device"), with
+// where the earlier contents are kept when that is needed.
+std::string Reason(const WriteFailure& failure);
+// Why, in Czech where the system has Czech messages (else in English), and
+// what became of an earlier file of that name, in whole sentences:
+// "Důvod: Na zařízení není volné místo. Dřívější soubor tohoto jména zůstal
+// beze změny."
+std::string CzechAccount(const WriteFailure& failure);
 
 }  // namespace roulettes

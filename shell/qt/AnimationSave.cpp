@@ -1,6 +1,6 @@
 #include "shell/qt/AnimationSave.h"
 
-#include <QGuiApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -87,7 +87,7 @@ void AnimationSave::Measured() {
     poll_->stop();
     delete dialog_;
     dialog_ = nullptr;
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, window_.windowTitle(),
                     QStringLiteral("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
                     QMessageBox::Save | QMessageBox::Cancel, &window_);
     box.button(QMessageBox::Save)->setText(QStringLiteral("Uložit"));
@@ -110,11 +110,13 @@ void AnimationSave::Made() {
   const std::shared_ptr<Job> job = job_;
   End();
   if (job->stop) return;  // cancelled: nothing written, nothing to tell
-  if (!SaveFile(job->path, job->gif).isEmpty()) Fail(job->path);
+  if (const auto failure = SaveFile(QFile::encodeName(job->path).toStdString(), job->gif)) {
+    tell_(FailedSaveText(QStringLiteral("Animaci"), job->path, *failure));
+  }
 }
 
-void AnimationSave::Fail(QString path) {
-  if (path.isEmpty()) path = job_->path;
+void AnimationSave::Fail() {
+  const QString path = job_->path;
   End();
   tell_("Animaci se nepodařilo uložit do souboru " + path + ".");
 }

@@ -48,7 +48,8 @@ class AnimationSave : public QObject {
   // The steps after the length is known and after the frames are made.
   void Measured();
   void Made();
-  void Fail(QString path = {});
+  // The animation could not be made: "OK" failed in the fresh program.
+  void Fail();
   void End();
 
   QWidget& window_;

@@ -1,6 +1,7 @@
 #include "shell/qt/PictureActions.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -133,9 +134,10 @@ bool PictureActions::Print(QPrinter& printer) {
   const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     const QString path = printer.outputFileName();
-    const QString why = SaveFile(path, MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
-    if (!why.isEmpty()) tell_("Stránku se nepodařilo uložit do souboru " + path + ".");
-    return why.isEmpty();
+    const auto failure =
+        SaveFile(QFile::encodeName(path).toStdString(), MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
+    if (failure) tell_(FailedSaveText(QStringLiteral("Stránku"), path, *failure));
+    return !failure;
   }
   QPainter painter;
   bool printed = painter.begin(&printer);
@@ -160,9 +162,9 @@ bool PictureActions::Save(const QString& path, Format format) {
     case Format::ShownPng: bytes = PngBytes(view_.Shown()); break;
     case Format::Svg: bytes = SvgBytes(view_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
   }
-  const QString why = SaveFile(path, bytes);
-  if (!why.isEmpty()) tell_("Obrázek se nepodařilo uložit do souboru " + path + ".");
-  return why.isEmpty();
+  const auto failure = SaveFile(QFile::encodeName(path).toStdString(), bytes);
+  if (failure) tell_(FailedSaveText(QStringLiteral("Obrázek"), path, *failure));
+  return !failure;
 }
 
 }  // namespace roulettes

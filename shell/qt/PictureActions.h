@@ -5,8 +5,8 @@
 // in the window. It copies what the screen shows; it saves
 // the exact pixels as PNG, the picture at the screen's resolution as PNG
 // (where that differs), or the drawing as SVG vectors, always to the file
-// the save dialog asked about, whole or not at all, and says so when a save
-// fails. The animation is made from the figure's inputs at the zoom shown
+// the save dialog asked about, whole or not at all, and says why when a
+// save fails (FailedSaveText). The animation is made from the figure's inputs at the zoom shown
 // (AnimationSave); the page is printed as vectors with the figure's name
 // (PaintPage). It never changes the surface, and the program's timers go on
 // meanwhile.

@@ -4,17 +4,13 @@
 #include <QWidget>
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <memory>
-#include <vector>
 
+#include "shell/qt/Copies.h"
 #include "shell/qt/Suite.h"
 #include "shell/qt/Window.h"
 #include "shell/qt/Zoom.h"
@@ -54,28 +50,24 @@ QSize FreeArea(const QWidget& window) {
 
 void PlaceOnDesktop(QWidget& window, int cascade) {
   const QRect desktop = window.screen()->availableGeometry();
-  const QPoint centred = desktop.center() - window.rect().center() + QPoint(cascade, cascade) * kCascadeStep;
-  window.move(Within(desktop, window, centred));
+  const QMargins frame = Frame(window);
+  const QRect room = desktop.marginsRemoved(frame);
+  // How far the client area's corner may go from the room's corner with
+  // the whole frame on the desktop.
+  const QSize span = (room.size() - window.size()).expandedTo(QSize(0, 0));
+  const QPoint centred = desktop.center() - window.rect().center() - room.topLeft();
+  // Each copy a step further down and right; along an edge the steps go on
+  // from the opposite one, so that copies past the corner do not pile up.
+  const auto along = [](int centre, int steps, int span) {
+    return (std::clamp(centre, 0, span) + steps * kCascadeStep) % (span + 1);
+  };
+  const QPoint corner = room.topLeft() + QPoint(along(centred.x(), cascade, span.width()),
+                                                along(centred.y(), cascade, span.height()));
+  window.move(corner - QPoint(frame.left(), frame.top()));
 }
 
 void KeepOnDesktop(QWidget& window) {
   window.move(Within(window.screen()->availableGeometry(), window, window.geometry().topLeft()));
-}
-
-int CopyNumber(const QString& program) {
-  // One lock a copy; a copy that ended, however, leaves its lock free.
-  static std::vector<std::unique_ptr<QLockFile>> held;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  for (int copy = 0; copy < 16; ++copy) {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("roulettes-%1-%2.lock").arg(program).arg(copy)));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-      held.push_back(std::move(lock));
-      return copy;
-    }
-  }
-  return 0;
 }
 
 void ShowAtStoredZoom(Window& window, int copy) {
@@ -91,7 +83,7 @@ int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& 
   Window window(program, title, fresh);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
-  ShowAtStoredZoom(window, CopyNumber(title));
+  ShowAtStoredZoom(window, CopyNumber(ApplicationTitle(argv[0])));
   window.activateWindow();
   // What Qt left of the command line names a figure, as a link does:
   // "r:a=1:4 d:r=2:1" or "r:a=1:4&d:r=2:1".

@@ -8,7 +8,6 @@
 // Declared only: every program's main() includes this header, and Qt's
 // widget headers would triple the time it takes to compile.
 class QSize;
-class QString;
 class QWidget;
 
 namespace roulettes {
@@ -32,14 +31,12 @@ void ShowAtStoredZoom(Window& window, int copy);
 // the panels and the frame a window manager puts around the window.
 QSize FreeArea(const QWidget& window);
 // Centres the window on its screen's desktop area, moved `cascade` steps
-// down and to the right where other copies of the program are open; never
-// further up or left than that area's corner, so that the title bar and the
-// fields stay within reach.
+// down and to the right where other copies of the program are open (the
+// steps go on from the top or left edge where they would leave the area);
+// never further up or left than that area's corner, so that the title bar
+// and the fields stay within reach.
 void PlaceOnDesktop(QWidget& window, int cascade = 0);
 // Moves the window back over its desktop where it reaches past an edge.
 void KeepOnDesktop(QWidget& window);
-// Which of the running copies of a program this process is, 0 for the only
-// one, held until the process ends.
-int CopyNumber(const QString& program);
 
 }  // namespace roulettes

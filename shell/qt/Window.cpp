@@ -57,8 +57,7 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   MakeControls();
   ChainTabs();
   SetZoom(100);
-  picture_ = new PictureActions(
-      *this, *image_, form_, [this](const QString& text) { ShowMessage(text.toStdString()); }, std::move(fresh));
+  picture_ = new PictureActions(*this, *image_, form_, [this](const QString& text) { Tell(text); }, std::move(fresh));
   AddZoomKeys();
 }
 
@@ -171,7 +170,10 @@ void Window::ZoomTo(int percent) {
   if (fitting != percent && percent > zoom_) return;
   SetZoom(fitting);
   KeepOnDesktop(*this);
-  StoreZoom(zoom_);
+  if (!StoreZoom(zoom_) && !told_zoom_not_kept_) {
+    told_zoom_not_kept_ = true;
+    Tell(kZoomNotKept);
+  }
 }
 
 bool Window::OpenFigureLink(const std::string& link) {
@@ -270,6 +272,8 @@ Answer Window::RunBox(const Box& box) {
   RunModal(*dialog);
   return AnswerOf(*dialog, box);
 }
+
+void Window::Tell(const QString& text) { RunBox(MessageBox(windowTitle().toStdString(), text.toStdString())); }
 
 void Window::ShowMessage(const std::string& text) { RunBox(MessageBox(title_.toStdString(), text)); }
 

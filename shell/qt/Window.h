@@ -89,6 +89,9 @@ class Window : public QWidget, public FormHost {
   // as the screen holds, kept as the user's choice.
   void AddZoomKeys();
   void ZoomTo(int percent);
+  // A message of the window's own, not the program's: titled with the
+  // window's caption.
+  void Tell(const QString& text);
   // Runs a dialog above the window and gives the focus back to the control
   // that had it, also where no window manager does.
   void RunModal(QMessageBox& box);
@@ -108,6 +111,7 @@ class Window : public QWidget, public FormHost {
   int zoom_ = 100;
   bool ending_ = false;          // the close question was answered yes
   bool in_close_event_ = false;  // the form is asked from within closeEvent
+  bool told_zoom_not_kept_ = false;
 };
 
 }  // namespace roulettes

@@ -37,10 +37,11 @@ int StoredZoom() {
   return known ? percent : 100;
 }
 
-void StoreZoom(int percent) {
+bool StoreZoom(int percent) {
   QSettings settings = Settings();
   settings.setValue(QStringLiteral("zoom"), percent);
   settings.sync();
+  return settings.status() == QSettings::NoError;
 }
 
 std::vector<int> StepsDownFrom(int percent) {

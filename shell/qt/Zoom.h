@@ -5,6 +5,7 @@
 // that lets a window fit the screen. It scales nothing itself.
 
 #include <QSize>
+#include <QString>
 #include <vector>
 
 namespace roulettes {
@@ -20,7 +21,12 @@ std::vector<int> StepsDownFrom(int percent);
 
 // The user's choice, 100 until one was made; shared by every program.
 int StoredZoom();
-void StoreZoom(int percent);
+// False where the settings could not be written: the choice holds only
+// until the program ends.
+bool StoreZoom(int percent);
+// What a window says, once, when that happens.
+inline const QString kZoomNotKept =
+    QStringLiteral("Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.");
 
 // The largest step at or below `wanted` at which a window of `size` at
 // 100 % fits `room`, the screen's free area in the same units (a screen

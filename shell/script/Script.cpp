@@ -142,9 +142,9 @@ class Session {
     return MakePdf(*host_.Record(), size, line, SheetFor(size)).pdf;
   }
 
+  // Under exactly the bytes the script gave, whatever their encoding.
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
-    const QString why = SaveFile(QString::fromStdString(file), bytes);
-    if (!why.isEmpty()) throw ScriptError("cannot write " + file + ": " + why.toStdString());
+    if (const auto failure = SaveFile(file, bytes)) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
   }
 
   std::ostream& log_;
@@ -164,7 +164,7 @@ int RunScript(CurveProgram& program, const std::string& title, std::istream& scr
     ScriptLines lines(source);
     std::string line;
     while (!session.Ended() && lines.Next(line)) {
-      LineRead read = ReadCommand(line, program.Layout());
+      LineRead read = lines.Error().empty() ? ReadCommand(line, program.Layout()) : LineRead{{}, lines.Error()};
       try {
         if (read.command) session.Run(*read.command);
       } catch (const ScriptError& error) {

@@ -178,9 +178,30 @@ LineRead ReadCommand(std::string_view line, const FormLayout& layout) {
 }
 
 bool ScriptLines::Next(std::string& line) {
-  if (!std::getline(script_, line)) return false;
-  if (++number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  line.clear();
+  error_.clear();
+  std::streambuf& in = *script_.rdbuf();
+  using Traits = std::streambuf::traits_type;
+  if (Traits::eq_int_type(in.sgetc(), Traits::eof())) {
+    script_.setstate(std::ios::eofbit);
+    return false;
+  }
+  ++number_;
+  // Room for a byte-order mark and a CR besides the longest line.
+  const std::size_t most = kMaxLineBytes + 4;
+  for (auto c = in.sbumpc(); !Traits::eq_int_type(c, Traits::eof()) && c != '\n'; c = in.sbumpc()) {
+    if (line.size() == most) return TooLong(line);
+    line += Traits::to_char_type(c);
+  }
+  if (number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineBytes) return TooLong(line);
+  return true;
+}
+
+bool ScriptLines::TooLong(std::string& line) {
+  line.clear();
+  error_ = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
   return true;
 }
 

@@ -45,17 +45,28 @@ struct LineRead {
 
 LineRead ReadCommand(std::string_view line, const FormLayout& layout);
 
+// The longest line a script may have, without its line end.
+inline constexpr std::size_t kMaxLineBytes = 1 << 20;
+
 // A script's lines one at a time, without their LF or CRLF, and the first
-// without a UTF-8 byte-order mark.
+// without a UTF-8 byte-order mark. A line longer than kMaxLineBytes is
+// read no further than that: it comes back empty, with Error() saying why
+// it is bad.
 class ScriptLines {
  public:
   explicit ScriptLines(std::istream& script) : script_(script) {}
   bool Next(std::string& line);
   long long Number() const { return number_; }
+  // Empty unless the last line is bad before it is read as a command.
+  const std::string& Error() const { return error_; }
 
  private:
+  // Drops what was read of the line and says why; true, as Next.
+  bool TooLong(std::string& line);
+
   std::istream& script_;
   long long number_ = 0;
+  std::string error_;
 };
 
 }  // namespace roulettes

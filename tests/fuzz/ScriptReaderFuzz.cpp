@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   script.str(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   ScriptLines lines(script);
   for (std::string line; lines.Next(line);) {
+    if (!lines.Error().empty()) break;
     const LineRead read = ReadCommand(line, layout);
     if (!read.error.empty()) break;
     if (!read.command) continue;
