@@ -31,7 +31,5 @@ QByteArray SvgBytes(const PictureRecord& record, QSize surface);
 // Writes encoded bytes whole or not at all (WriteWhole): empty on success,
 // else why not. Every picture file of the suite is written through here.
 QString SaveFile(const QString& path, const QByteArray& bytes);
-// The SVG written to any device; false when the painter could not finish.
-bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device);
 
 }  // namespace roulettes
