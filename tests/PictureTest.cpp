@@ -197,7 +197,9 @@ int Darkest(const QImage& image, const std::vector<QPoint>& places) {
   return darkest;
 }
 
-std::string Name(const Running& moment) { return std::string(moment.program) + " after " + std::to_string(moment.ticks); }
+std::string Name(const Running& moment) {
+  return std::string(moment.program) + " after " + std::to_string(moment.ticks);
+}
 
 QImage Rendered(const std::filesystem::path& file) {
   return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);

@@ -16,9 +16,10 @@ namespace roulettes {
 QImage RasterImage(const Canvas& canvas, bool copy = true);
 
 // Paints the record onto a painter whose coordinates are the raster's: its
-// base pixels, then every call. Returns the painter of calls, in the state
-// the last call left, for the calls still to come, and whether every call
-// could be painted (see CallPainter).
+// base pixels, then every call but those painted over, then white where
+// the raster is white again (FindPaintedOver). Returns the painter of
+// calls, in the state the last call left, for the calls still to come, and
+// whether every call could be painted (see CallPainter).
 struct PaintedRecord {
   std::unique_ptr<CallPainter> calls;
   bool whole = true;
@@ -27,6 +28,7 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
 
 // The picture encoded as a file's contents; empty when encoding failed.
 QByteArray PngBytes(const QImage& image);
+// SvgText, with the base, if any, embedded as a PNG.
 QByteArray SvgBytes(const PictureRecord& record, QSize surface);
 // Writes encoded bytes whole or not at all (WriteWhole): empty on success,
 // else why not. Every picture file of the suite is written through here.

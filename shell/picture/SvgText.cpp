@@ -121,6 +121,8 @@ std::string SvgText(const PictureRecord& record, int width, int height, const st
   Writer writer(width, height, record.StartState());
   const PaintedOver over = FindPaintedOver(record, width, height);
   for (std::size_t i = 0; i < over.calls.size(); ++i) writer.Call(record.Calls()[i], over.calls[i], out);
+  // Last, white where the raster is white although ink of a call written
+  // above lies there: one path of pixel-high runs.
   if (!over.white.empty()) {
     out += "<path fill=\"#ffffff\" d=\"";
     for (const Rect& run : over.white) {
