@@ -229,6 +229,38 @@ TEST(PictureFiles, SvgIsWhiteWhereTheWindowIsWhite) {
   }
 }
 
+// A long record's base, pixels only, is embedded as a PNG, and what is
+// drawn after it is drawn over it: also white where a call erased its ink.
+TEST(PictureFiles, SvgEmbedsTheBaseOfALongRecord) {
+  Canvas canvas(60, 40);
+  PictureRecord record(canvas, 10);
+  canvas.AddListener(&record);
+  canvas.SetPenWidth(3);
+  canvas.SetPenColor(clRed);
+  canvas.MoveTo(5, 10);
+  canvas.LineTo(55, 30);
+  canvas.SetPenColor(clBlue);
+  for (int i = 0; i < 6; ++i) canvas.LineTo(5 + 10 * i, 35 - 5 * i);
+  canvas.SetPenColor(clWhite);
+  canvas.SetPenWidth(1);
+  canvas.MoveTo(30, 0);
+  canvas.LineTo(30, 40);
+  ASSERT_FALSE(record.Base().empty());
+  ASSERT_EQ(record.Calls().back(), (DrawCall{Call::LineTo, 30, 40}));  // the white line is no part of the base
+  const QByteArray svg = SvgBytes(record, QSize(60, 40));
+  EXPECT_TRUE(svg.contains("<image width=\"60\" height=\"40\" href=\"data:image/png;base64,"));
+  TemporaryFolder folder;
+  Put(folder / "long.svg", svg.toStdString());
+  const std::string render =
+      "rsvg-convert -o '" + (folder / "long.png").string() + "' '" + (folder / "long.svg").string() + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0) << render;
+  const QImage rendered = Rendered(folder / "long.png"), raster = RasterImage(canvas);
+  EXPECT_EQ(Stray(rendered, raster, 1), QPoint(-1, -1));
+  EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1));
+  // The erased column is white, the base's pixels on either side of it drawn.
+  for (int y = 0; y < 40; ++y) EXPECT_EQ(rendered.pixel(30, y), raster.pixel(30, y)) << y;
+}
+
 // The same for the printed page, rendered at the surface's resolution as a
 // PDF viewer does, smoothed. The picture's corner falls between the
 // rendering's pixels: a pixel of it is near ink when it is within a pixel
