@@ -1,9 +1,10 @@
 // The picture drawn again with Qt's painter: at twice the resolution it
-// agrees with the exact raster, as SVG it renders back to it, and saving
-// says when it fails.
+// agrees with the exact raster, as SVG and on a page it renders back to it,
+// white where the raster is white, and saving says when it fails.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include "shell/headless/QuietRun.h"
 #include "shell/picture/DeviceImage.h"
 #include "shell/picture/PictureFiles.h"
+#include "shell/picture/PrintPage.h"
+#include "tests/FullDisk.h"
 #include "tests/Stray.h"
 
 namespace roulettes {
@@ -137,7 +140,7 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
   const QString svg = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 561 577\""));
-  EXPECT_GE(svg.count("<circle"), 13 * 2 + 1);  // circles, rings, the fixed circle
+  EXPECT_GE(svg.count("<ellipse"), 13 * 2 + 1);  // circles, rings, the fixed circle
   EXPECT_TRUE(svg.contains("stroke-linecap=\"round\""));
   EXPECT_TRUE(svg.contains("#0000ff"));  // the spokes
   EXPECT_FALSE(svg.contains("<image"));  // all of it vectors
@@ -159,6 +162,139 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
     for (int x = 0; x < raster.width(); ++x) plausible += Blend(rendered.pixel(x, y), raster, x, y);
   }
   EXPECT_GT(plausible, long(raster.width()) * raster.height() * 995 / 1000);
+}
+
+// Moments at which a program has painted shapes over in white, or drawn
+// over them, many times.
+struct Running {
+  const char* program;
+  std::vector<std::string> inputs;
+  long long ticks;
+};
+const Running kWhileRunning[] = {
+    // The wheel is erased and drawn 5 degrees on every 50 ms, its spoke
+    // sweeping over the curve's dots; the trace follows 120 degrees behind.
+    {"wheel_animator", {}, 10},
+    {"wheel_animator", {}, 40},
+    {"wheel_animator", {}, 100},
+    // A roller after a few seconds, its circles and spokes drawn on over
+    // the curve.
+    {"line_roller", {"2", "1"}, 4},
+    {"inner_roller", {"1", "3"}, 4},
+    {"outer_roller", {"1", "1"}, 4},
+};
+
+using testing::Put;
+using testing::TemporaryFolder;
+
+// How far below white the darkest channel of any of these pixels is.
+int Darkest(const QImage& image, const std::vector<QPoint>& places) {
+  int darkest = 0;
+  for (const QPoint p : places) {
+    const QRgb c = image.pixel(p);
+    darkest = std::max(darkest, 255 - std::min({qRed(c), qGreen(c), qBlue(c)}));
+  }
+  return darkest;
+}
+
+std::string Name(const Running& moment) {
+  return std::string(moment.program) + " after " + std::to_string(moment.ticks);
+}
+
+QImage Rendered(const std::filesystem::path& file) {
+  return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Every renderer smooths edges; what the window shows white must still be
+// white beyond a pixel from its ink, however often a shape was erased by
+// drawing it again in white, and its ink must all be there. A shape just
+// beyond the surface smooths into its outermost pixel, where the raster
+// has no pixel to show it: that row and column are not looked at.
+TEST(PictureFiles, SvgIsWhiteWhereTheWindowIsWhite) {
+  for (const Running& moment : kWhileRunning) {
+    Drawing drawing(moment.program, moment.inputs);
+    drawing.quiet.Run(moment.ticks);
+    const QImage raster = drawing.Raster();
+    TemporaryFolder folder;
+    Put(folder / "picture.svg", SvgBytes(*drawing.Form().Record(), raster.size()).toStdString());
+    const std::string render =
+        "rsvg-convert -o '" + (folder / "svg.png").string() + "' '" + (folder / "picture.svg").string() + "'";
+    ASSERT_EQ(std::system(render.c_str()), 0) << render;
+    const QImage rendered = Rendered(folder / "svg.png");
+    ASSERT_EQ(rendered.size(), raster.size()) << Name(moment);
+    const std::vector<QPoint> strays = Strays(rendered, raster, 1, 1);
+    EXPECT_TRUE(strays.empty()) << Name(moment) << ": " << strays.size() << " pixels not white, up to "
+                                << Darkest(rendered, strays) << " levels below";
+    EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1)) << Name(moment) << ", the window's ink";
+  }
+}
+
+// A long record's base, pixels only, is embedded as a PNG, and what is
+// drawn after it is drawn over it: also white where a call erased its ink.
+TEST(PictureFiles, SvgEmbedsTheBaseOfALongRecord) {
+  Canvas canvas(60, 40);
+  PictureRecord record(canvas, 10);
+  canvas.AddListener(&record);
+  canvas.SetPenWidth(3);
+  canvas.SetPenColor(clRed);
+  canvas.MoveTo(5, 10);
+  canvas.LineTo(55, 30);
+  canvas.SetPenColor(clBlue);
+  for (int i = 0; i < 6; ++i) canvas.LineTo(5 + 10 * i, 35 - 5 * i);
+  canvas.SetPenColor(clWhite);
+  canvas.SetPenWidth(1);
+  canvas.MoveTo(30, 0);
+  canvas.LineTo(30, 40);
+  ASSERT_FALSE(record.Base().empty());
+  ASSERT_EQ(record.Calls().back(), (DrawCall{Call::LineTo, 30, 40}));  // the white line is no part of the base
+  const QByteArray svg = SvgBytes(record, QSize(60, 40));
+  EXPECT_TRUE(svg.contains("<image width=\"60\" height=\"40\" href=\"data:image/png;base64,"));
+  TemporaryFolder folder;
+  Put(folder / "long.svg", svg.toStdString());
+  const std::string render =
+      "rsvg-convert -o '" + (folder / "long.png").string() + "' '" + (folder / "long.svg").string() + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0) << render;
+  const QImage rendered = Rendered(folder / "long.png"), raster = RasterImage(canvas);
+  EXPECT_EQ(Stray(rendered, raster, 1), QPoint(-1, -1));
+  EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1));
+  // The erased column is white, the base's pixels on either side of it drawn.
+  for (int y = 0; y < 40; ++y) EXPECT_EQ(rendered.pixel(30, y), raster.pixel(30, y)) << y;
+}
+
+// The same for the printed page, rendered at the surface's resolution as a
+// PDF viewer does, smoothed. The picture's corner falls between the
+// rendering's pixels: a pixel of it is near ink when it is within a pixel
+// of any of the surface's pixels that it overlaps. There an edge painted
+// over white blends into a pixel it only touches by a few levels (a pixel
+// of a dot left by a spoke, smoothed, may fade as much), where a shape
+// erased by drawing it again left a ring a third of the way to its colour.
+TEST(PrintPage, WhiteWhereTheWindowIsWhite) {
+  constexpr int kBetweenPixels = 8;  // levels below white
+  for (const Running& moment : kWhileRunning) {
+    Drawing drawing(moment.program, moment.inputs);
+    drawing.quiet.Run(moment.ticks);
+    const QImage raster = drawing.Raster();
+    const PdfPage page = MakePdf(*drawing.Form().Record(), raster.size(),
+                                 PageLine(drawing.program->Layout(), moment.inputs), SheetFor(raster.size()));
+    ASSERT_FALSE(page.pdf.isEmpty());
+    TemporaryFolder folder;
+    Put(folder / "page.pdf", page.pdf.toStdString());
+    const double dpi = 72.0 * raster.width() / page.picture.width();
+    const std::string render = "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" +
+                               (folder / "page.pdf").string() + "' '" + (folder / "page").string() + "'";
+    ASSERT_EQ(std::system(render.c_str()), 0) << render;
+    const QPointF exact = page.picture.topLeft() * dpi / 72;
+    const QPoint corner = exact.toPoint();
+    const QImage picture = Rendered(folder / "page.png").copy(QRect(corner, raster.size()));
+    const QPointF shift = QPointF(corner) - exact;
+    const std::vector<QPoint> strays = Strays(picture, raster, 1, 1, shift);
+    EXPECT_LE(Darkest(picture, strays), kBetweenPixels) << Name(moment) << ": " << strays.size() << " pixels";
+    std::size_t ink = 0;
+    for (int y = 0; y < raster.height(); ++y) {
+      for (int x = 0; x < raster.width(); ++x) ink += Drawn(raster.pixel(x, y));
+    }
+    EXPECT_LT(Strays(raster, picture, 1, 1, -shift).size() * 1000, ink) << Name(moment) << ", the window's ink";
+  }
 }
 
 TEST(PictureFiles, PngIsTheRaster) {

@@ -283,8 +283,8 @@ TEST(ScriptDriver, SvgIsTheDrawingAsVectors) {
   EXPECT_EQ(run.status, 0) << run.errors;
   const std::string svg = Contents(file);
   EXPECT_NE(svg.find("viewBox=\"0 0 561 577\""), std::string::npos);
-  EXPECT_NE(svg.find("<circle cx=\"280\" cy=\"288\""), std::string::npos);  // the fixed circle
-  EXPECT_NE(svg.find("points=\"460,288 459,288 \""), std::string::npos);  // the first chord
+  EXPECT_NE(svg.find("<ellipse cx=\"280\" cy=\"288\" rx=\"179\" ry=\"179\""), std::string::npos);  // the fixed circle
+  EXPECT_NE(svg.find("<line x1=\"460\" y1=\"288\" x2=\"459\" y2=\"288\""), std::string::npos);  // the first chord
   EXPECT_EQ(svg.find("<image"), std::string::npos);
 }
 

@@ -15,7 +15,7 @@
 #include "programs/Programs.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
-#include "web/Svg.h"
+#include "shell/picture/SvgText.h"
 #include "web/WebForm.h"
 
 using namespace roulettes;

@@ -213,12 +213,12 @@ void Canvas::MakeStamp() {
 
 
 void Canvas::ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  const std::uint32_t rgb = Rgb(state_.pen_color);
+  const std::uint32_t rgb = PenRgb();
   WalkPath(x0, y0, x1, y1, false, 0, width_, height_, [&](std::int64_t x, std::int64_t y) { Paint(x, y, rgb); });
 }
 
 void Canvas::WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  const std::uint32_t rgb = Rgb(state_.pen_color);
+  const std::uint32_t rgb = PenRgb();
   WalkPath(x0, y0, x1, y1, true, state_.pen_width, width_, height_,
            [&](std::int64_t x, std::int64_t y) { Stamp(x, y, rgb); });
 }
@@ -233,7 +233,7 @@ void Canvas::PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
   if (right <= left || bottom <= top) return;
   const std::int64_t bw = right - left, bh = bottom - top, pen = std::max(state_.pen_width, 1);
   const bool inner_exists = bw > 2 * pen && bh > 2 * pen;
-  const std::uint32_t pen_rgb = Rgb(state_.pen_color), brush_rgb = Rgb(state_.brush_color);
+  const std::uint32_t pen_rgb = PenRgb(), brush_rgb = BrushRgb();
 
   // A pixel belongs to the ellipse when its centre lies inside; the outline
   // is what the ellipse shrunk by the pen's width on every side leaves.
@@ -260,7 +260,7 @@ void Canvas::PaintEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 void Canvas::PaintRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   if (state_.brush_style != bsSolid) return;
   const std::int64_t first = std::max<std::int64_t>(top, 0), last = std::min<std::int64_t>(bottom, height_);
-  for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, Rgb(state_.brush_color));
+  for (std::int64_t y = first; y < last; ++y) PaintSpan(y, left, right, BrushRgb());
 }
 
 void Canvas::Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb) {

@@ -6,6 +6,7 @@
 // reads `Bits()` and `TakeDamage()` to put the changed pixels on a screen.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ class Canvas {
   // state, as a picture kept earlier; listeners hear nothing of it.
   void Load(const std::vector<std::uint32_t>& bits, const CanvasState& state);
 
+  // Paints what follows in this one value, pen and brush alike, instead of
+  // their colours: for telling calls apart by the pixels they leave.
+  void PaintAs(std::uint32_t value) { paint_as_ = value; }
+
   const CanvasState& State() const { return state_; }
   std::uint32_t Pixel(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::uint32_t* Bits() const { return bits_.data(); }
@@ -93,6 +98,8 @@ class Canvas {
 
  private:
   void Tell(const DrawCall& call);
+  std::uint32_t PenRgb() const { return paint_as_.value_or(Rgb(state_.pen_color)); }
+  std::uint32_t BrushRgb() const { return paint_as_.value_or(Rgb(state_.brush_color)); }
   void MakeStamp();
   void Paint(std::int64_t x, std::int64_t y, std::uint32_t rgb);
   void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t rgb);
@@ -106,6 +113,7 @@ class Canvas {
   int width_, height_;
   std::vector<std::uint32_t> bits_;
   CanvasState state_;
+  std::optional<std::uint32_t> paint_as_;
   std::vector<std::pair<int, int>> stamp_;  // pen footprint for widths above 1
   Rect damage_;       // since the front end last took it
   Rect call_damage_;  // of the call under way

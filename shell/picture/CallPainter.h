@@ -21,6 +21,9 @@ class CallPainter {
 
   // False, with nothing drawn but the state kept, for an ellipse left out.
   bool Paint(const DrawCall& call);
+  // Draws nothing of a call that a later one paints over, but keeps the
+  // state it leaves.
+  void Follow(const DrawCall& call) { state_.Follow(call); }
 
  private:
   void Line(std::int32_t x, std::int32_t y);

@@ -1,8 +1,9 @@
 #include "shell/picture/PictureFiles.h"
 
 #include <QBuffer>
-#include <QSvgGenerator>
 
+#include "shell/core/PaintedOver.h"
+#include "shell/picture/SvgText.h"
 #include "shell/picture/WholeFile.h"
 
 namespace roulettes {
@@ -29,7 +30,19 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
     painter.drawImage(whole, Wrap(record.Base().data(), surface));
   }
   PaintedRecord painted{std::make_unique<CallPainter>(painter, surface, record.StartState(), far_ellipses)};
-  for (const DrawCall& call : record.Calls()) painted.whole &= painted.calls->Paint(call);
+  // What a smoothing renderer (a PDF viewer's) would leave of shapes
+  // painted over in white is left out, or painted white again last.
+  const PaintedOver over = FindPaintedOver(record, surface.width(), surface.height());
+  for (std::size_t i = 0; i < over.calls.size(); ++i) {
+    if (over.calls[i]) {
+      painted.calls->Follow(record.Calls()[i]);
+    } else {
+      painted.whole &= painted.calls->Paint(record.Calls()[i]);
+    }
+  }
+  for (const Rect& run : over.white) {
+    painter.fillRect(QRect(run.left, run.top, run.right - run.left, run.bottom - run.top), Qt::white);
+  }
   return painted;
 }
 
@@ -41,10 +54,13 @@ QByteArray PngBytes(const QImage& image) {
 }
 
 QByteArray SvgBytes(const PictureRecord& record, QSize surface) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  if (!buffer.open(QIODevice::WriteOnly) || !WriteSvg(record, surface, buffer)) return {};
-  return svg;
+  std::string base;
+  if (!record.Base().empty()) {
+    const QByteArray png = PngBytes(Wrap(record.Base().data(), surface));
+    if (png.isEmpty()) return {};
+    base = "data:image/png;base64," + png.toBase64().toStdString();
+  }
+  return QByteArray::fromStdString(SvgText(record, surface.width(), surface.height(), base));
 }
 
 std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& bytes) {
@@ -55,25 +71,6 @@ std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& 
 QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure) {
   return what + QStringLiteral(" se nepodařilo uložit do souboru ") + path + QStringLiteral(". ") +
          QString::fromStdString(CzechAccount(failure));
-}
-
-bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device) {
-  QSvgGenerator svg;
-  svg.setOutputDevice(&device);
-  svg.setSize(surface);
-  svg.setViewBox(QRect(QPoint(0, 0), surface));
-  svg.setResolution(96);
-  svg.setTitle("Roulettes");
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  // The generator writes the painter's font with every group; without an
-  // application object it would have no size.
-  QFont font = painter.font();
-  font.setPointSize(8);
-  painter.setFont(font);
-  painter.setClipRect(QRect(QPoint(0, 0), surface));
-  PaintRecord(painter, record, surface, true);
-  return painter.end();
 }
 
 }  // namespace roulettes

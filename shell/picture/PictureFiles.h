@@ -19,9 +19,10 @@ namespace roulettes {
 QImage RasterImage(const Canvas& canvas, bool copy = true);
 
 // Paints the record onto a painter whose coordinates are the raster's: its
-// base pixels, then every call. Returns the painter of calls, in the state
-// the last call left, for the calls still to come, and whether every call
-// could be painted (see CallPainter).
+// base pixels, then every call but those painted over, then white where
+// the raster is white again (FindPaintedOver). Returns the painter of
+// calls, in the state the last call left, for the calls still to come, and
+// whether every call could be painted (see CallPainter).
 struct PaintedRecord {
   std::unique_ptr<CallPainter> calls;
   bool whole = true;
@@ -30,6 +31,7 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
 
 // The picture encoded as a file's contents; empty when encoding failed.
 QByteArray PngBytes(const QImage& image);
+// SvgText, with the base, if any, embedded as a PNG.
 QByteArray SvgBytes(const PictureRecord& record, QSize surface);
 // Writes encoded bytes whole or not at all (WriteWhole), under exactly the
 // bytes of `path` (from a QString: QFile::encodeName); nothing on success,
@@ -39,7 +41,5 @@ std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& 
 // souboru PATH.", then why and what became of an earlier file of that name
 // (CzechAccount).
 QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure);
-// The SVG written to any device; false when the painter could not finish.
-bool WriteSvg(const PictureRecord& record, QSize surface, QIODevice& device);
 
 }  // namespace roulettes

@@ -1,10 +1,11 @@
-#include "web/Svg.h"
+#include "shell/picture/SvgText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "shell/core/ClipSegment.h"
+#include "shell/core/PaintedOver.h"
 
 namespace roulettes {
 
@@ -26,12 +27,16 @@ class Writer {
  public:
   Writer(int width, int height, const CanvasState& start) : width_(width), height_(height), state_(start) {}
 
-  void Call(const DrawCall& call, std::string& out) {
-    switch (call.kind) {
-      case Call::LineTo: Line(call.a, call.b, out); break;
-      case Call::Ellipse: Ellipse(call.a, call.b, call.c, call.d, out); break;
-      case Call::FillRect: FillRect(call.a, call.b, call.c, call.d, out); break;
-      default: break;
+  // Writes what the call draws, with the state before it, unless a later
+  // call paints it over; the state follows the call either way.
+  void Call(const DrawCall& call, bool painted_over, std::string& out) {
+    if (!painted_over) {
+      switch (call.kind) {
+        case Call::LineTo: Line(call.a, call.b, out); break;
+        case Call::Ellipse: Ellipse(call.a, call.b, call.c, call.d, out); break;
+        case Call::FillRect: FillRect(call.a, call.b, call.c, call.d, out); break;
+        default: break;
+      }
     }
     state_.Follow(call);
   }
@@ -114,7 +119,20 @@ std::string SvgText(const PictureRecord& record, int width, int height, const st
     out += "<image width=\"" + w + "\" height=\"" + h + "\" href=\"" + base_href + "\"/>\n";
   }
   Writer writer(width, height, record.StartState());
-  for (const DrawCall& call : record.Calls()) writer.Call(call, out);
+  const PaintedOver over = FindPaintedOver(record, width, height);
+  for (std::size_t i = 0; i < over.calls.size(); ++i) writer.Call(record.Calls()[i], over.calls[i], out);
+  // Last, white where the raster is white although ink of a call written
+  // above lies there: one path of pixel-high runs.
+  if (!over.white.empty()) {
+    out += "<path fill=\"#ffffff\" d=\"";
+    for (const Rect& run : over.white) {
+      char step[64];
+      std::snprintf(step, sizeof step, "M%d %dh%dv1h-%dz", run.left, run.top, run.right - run.left,
+                    run.right - run.left);
+      out += step;
+    }
+    out += "\"/>\n";
+  }
   return out + "</g>\n</svg>\n";
 }
 
