@@ -13,6 +13,9 @@ std::unique_ptr<QMessageBox> MakeBox(const QString& title, const QString& text, 
   box->setText(text);
   box->setIcon(icon);
   box->setWindowModality(Qt::ApplicationModal);
+  // A screen reader names the box by its caption and reads its text.
+  box->setAccessibleName(title);
+  box->setAccessibleDescription(text);
   return box;
 }
 

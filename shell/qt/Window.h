@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/qt/ImageView.h"
@@ -90,11 +91,13 @@ class Window : public QWidget, public FormHost {
   // Runs a dialog above the window and gives the focus back to the control
   // that had it, also where no window manager does.
   void RunModal(QMessageBox& box);
-  // Runs a handler, then lets the screen catch up with its painting.
+  // Runs a handler, then lets the screen catch up with its painting and the
+  // surface's words with its figure.
   template <typename Handler>
   void Handle(Handler handler, ImageView::When when = ImageView::When::NextRepaint);
 
   TForm1 form_;
+  SurfaceWords surface_words_;
   QString title_;
   std::map<std::string, QWidget*> widgets_;
   std::vector<QTimer*> timers_;
