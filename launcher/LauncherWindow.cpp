@@ -1,6 +1,8 @@
 #include "launcher/LauncherWindow.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -27,6 +29,58 @@ class SingleClickStyle : public QProxyStyle {
   }
 };
 
+// "Velikost", a combo box of its own kind so that a screen reader hears it
+// by that name: on Linux Qt names a combo box by the item it shows. The
+// size shown is the selected item of its list, where a screen reader then
+// looks for it.
+class SizeBox : public QComboBox {
+ public:
+  SizeBox() {
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this](int index) { view()->setCurrentIndex(model()->index(index, modelColumn())); });
+  }
+};
+
+// A combo box to a screen reader, named by its accessible name, its size as
+// its value, and its list to choose from.
+class SizeBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit SizeBoxAccessible(SizeBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? Box().currentText() : QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Box().view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == Box().view() ? 0 : -1;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Box().view()->isVisible();
+    return state;
+  }
+  QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction()) {
+      Box().showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* SizeBoxFactory(const QString&, QObject* object) {
+  auto* box = dynamic_cast<SizeBox*>(object);
+  return box ? new SizeBoxAccessible(box) : nullptr;
+}
+
 constexpr int kColumns = 3;
 constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
@@ -37,8 +91,10 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
       picture_box_(picture_box),
       heading_(new QLabel(QStringLiteral("Vyberte program; spustí se kliknutím nebo klávesou Enter."))),
       tiles_(new QListWidget),
-      size_(new QComboBox),
+      size_(new SizeBox),
       start_(std::move(start)) {
+  static const bool accessible = (QAccessible::installFactory(SizeBoxFactory), true);
+  (void)accessible;
   setWindowTitle(QStringLiteral("Roulettes"));
   // The programs' font, which the package brings along: where the desktop
   // has no other sans-serif, its default resolves to a monospaced face.
@@ -70,7 +126,10 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
   size_->setCurrentIndex(size_->findData(StoredZoom()));
   connect(size_, &QComboBox::activated, this, [this](int index) { ChooseZoom(size_->itemData(index).toInt()); });
-  auto* size_label = new QLabel(QStringLiteral("&Velikost:"));
+  // Named by its label, not by the size it shows.
+  const QString size_name = QStringLiteral("Velikost");
+  size_->setAccessibleName(size_name);
+  auto* size_label = new QLabel("&" + size_name + ":");
   size_label->setBuddy(size_);
 
   auto* top = new QHBoxLayout;

@@ -2,6 +2,7 @@
 // dialogs, timers and keys of inner_tracer, the desktop session's end, and
 // the screen following the drawing, on the offscreen platform.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -198,6 +199,28 @@ class WindowTest : public QObject {
     shown.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     QVERIFY(shown.State("TraceAngle") >= traced);
+  }
+
+  // To a screen reader the surface is an image, named by its figure and
+  // described by its progress, which its tooltip shows too.
+  void theSurfaceTellsItsFigure() {
+    ShownWindow shown("inner_tracer");
+    QVERIFY(shown.ready);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(&shown.window.Image());
+    QCOMPARE(surface->role(), QAccessible::Graphic);
+    QCOMPARE(surface->text(QAccessible::Name), QString("Prázdný obrázek"));
+    QVERIFY(shown.window.OpenFigureLink("r:a=1:3"));
+    const QString sentence =
+        "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu odvalující se kružnice.";
+    QCOMPARE(surface->text(QAccessible::Name), sentence);
+    const QString started = "Kreslí se, hotovo 0 %.";
+    QCOMPARE(surface->text(QAccessible::Description), started);
+    QCOMPARE(shown.window.Image().toolTip(), sentence + "\n" + started);
+    // The ticks move it on.
+    QTRY_VERIFY(surface->text(QAccessible::Description) != started);
+    QTest::mouseClick(shown.window.Control("Button3"), Qt::LeftButton);
+    QCOMPARE(surface->text(QAccessible::Name), QString("Prázdný obrázek"));
+    QCOMPARE(shown.window.Image().toolTip(), QString());
   }
 
   void badFieldShowsThePlainMessage() {

@@ -20,4 +20,24 @@ std::string FigureDescription(const TForm1& form) {
 
 DrawingProgress FigureProgress(const TForm1& form) { return form.Program().Progress(); }
 
+SurfaceWords::SurfaceWords(const TForm1& form)
+    : form_(form), words_(WordsOf(form.Layout(), *form.Layout().Find(kImage))) {}
+
+bool SurfaceWords::Follow() {
+  if (form_.FigureInputs() != inputs_) {
+    inputs_ = form_.FigureInputs();
+    sentence_ = FigureDescription(form_);
+  }
+  ControlWords words;
+  if (sentence_.empty()) {
+    words = WordsOf(form_.Layout(), *form_.Layout().Find(kImage));
+  } else {
+    const std::string progress = ProgressText(FigureProgress(form_));
+    words = {sentence_, progress, progress.empty() ? sentence_ : sentence_ + "\n" + progress};
+  }
+  if (words == words_) return false;
+  words_ = std::move(words);
+  return true;
+}
+
 }  // namespace roulettes

@@ -6,8 +6,11 @@
 // announces ProgressAnnouncement(last, FigureProgress(form)) if that is not
 // empty; it words nothing itself.
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "shell/core/ControlWords.h"
 #include "shell/core/DrawingProgress.h"
 #include "shell/core/Form.h"
 
@@ -18,5 +21,26 @@ namespace roulettes {
 std::string FigureDescription(const TForm1& form);
 
 DrawingProgress FigureProgress(const TForm1& form);
+
+// The surface's accessible name, description and tooltip: the figure's
+// sentence and how far its drawing has got, or, with no figure, the empty
+// surface's name. A front end calls Follow() after every event it forwards,
+// ticks included, and shows Words() when it returns true: the sentence is
+// made anew only when the figure's inputs change, and the words change only
+// with the figure and the progress text, never at every tick.
+class SurfaceWords {
+ public:
+  explicit SurfaceWords(const TForm1& form);
+
+  // Whether the words changed since the last call.
+  bool Follow();
+  const ControlWords& Words() const { return words_; }
+
+ private:
+  const TForm1& form_;
+  std::optional<std::vector<std::string>> inputs_;
+  std::string sentence_;
+  ControlWords words_;
+};
 
 }  // namespace roulettes

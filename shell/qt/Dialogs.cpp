@@ -35,6 +35,9 @@ std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
   dialog->setText(QString::fromStdString(box.text));
   dialog->setIcon(IconOf(box.kind));
   dialog->setWindowModality(Qt::ApplicationModal);
+  // A screen reader names the box by its caption and reads its text.
+  dialog->setAccessibleName(QString::fromStdString(box.caption));
+  dialog->setAccessibleDescription(QString::fromStdString(box.text));
   QPushButton* escape = nullptr;
   for (std::size_t i = 0; i < box.buttons.size(); ++i) {
     const BoxButton& button = box.buttons[i];

@@ -1,5 +1,6 @@
 #include "shell/qt/ImageView.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -7,7 +8,20 @@
 
 namespace roulettes {
 
+namespace {
+
+// To a screen reader the surface is an image, named and described by the
+// words the window gives it, rather than an empty filler.
+QAccessibleInterface* SurfaceAccessible(const QString&, QObject* object) {
+  auto* view = dynamic_cast<ImageView*>(object);
+  return view ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
+
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = (QAccessible::installFactory(SurfaceAccessible), true);
+  (void)accessible;
   flush_.setSingleShot(true);
   flush_.setTimerType(Qt::PreciseTimer);
   connect(&flush_, &QTimer::timeout, this, [this] { Refresh(When::NextRepaint); });

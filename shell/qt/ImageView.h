@@ -5,7 +5,7 @@
 // (DeviceImage), never the raster enlarged. Repaints only the rectangle that
 // the handlers changed. Before the surface exists it paints nothing and the
 // window shows through. It decides only when the screen catches up, never
-// what is drawn.
+// what is drawn. To a screen reader it is an image (QAccessible::Graphic).
 
 #include <QElapsedTimer>
 #include <QImage>

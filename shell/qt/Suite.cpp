@@ -1,14 +1,29 @@
 #include "shell/qt/Suite.h"
 
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 namespace roulettes {
 
+namespace {
+
+// The programs' windows and the launcher's are plain widgets, which Qt shows
+// a screen reader as fillers; they are frames, named by their titles.
+QAccessibleInterface* WindowAccessible(const QString& class_name, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (class_name != QLatin1String("QWidget") || !widget || !widget->isWindow()) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
 void JoinSuite(QApplication& app) {
+  QAccessible::installFactory(WindowAccessible);
   auto* qt_texts = new QTranslator(&app);
   if (qt_texts->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt_texts);

@@ -9,6 +9,7 @@
 // - The window class that the desktop entry names (on X11 it is the
 //   application's name), the desktop entry itself (Wayland's app id), and
 //   the suite's icon, so that a taskbar ties every window to the menu entry.
+// - To a screen reader each window is a frame, named by its title.
 
 #include <QApplication>
 #include <QString>

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/core/ControlWords.h"
 #include "shell/qt/Dialogs.h"
 #include "shell/qt/ImageView.h"
 #include "shell/qt/RunWindow.h"
@@ -30,6 +31,13 @@ QFont ControlFont(const Font& font, const QFont& parent, int zoom) {
   return result;
 }
 
+// What a screen reader says of the widget, and what shows under the pointer.
+void ShowWords(QWidget& widget, const ControlWords& words) {
+  widget.setAccessibleName(QString::fromStdString(words.name));
+  widget.setAccessibleDescription(QString::fromStdString(words.description));
+  widget.setToolTip(QString::fromStdString(words.tooltip));
+}
+
 // Liberation Sans runs a few per cent wider than the font the layouts were
 // measured in; a caption that would overflow its control is condensed just
 // enough to fit, keeping its pixel height.
@@ -43,7 +51,7 @@ QFont FittedFont(QFont font, const QString& caption, int width) {
 }  // namespace
 
 Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
-    : form_(program, *this), title_(title) {
+    : form_(program, *this), surface_words_(form_), title_(title) {
   // A zero timer, not a posted call: Qt runs timers at idle priority while
   // posted events keep coming, so a chain of posted slices would starve the
   // program's own timers and the screen's flush.
@@ -95,6 +103,7 @@ void Window::MakeControls() {
       widget->setPalette(palette);
     }
     if (c.tab_order < 0) widget->setFocusPolicy(Qt::NoFocus);
+    ShowWords(*widget, WordsOf(form_.Layout(), c));
     widgets_[c.name] = widget;
   }
 }
@@ -196,6 +205,7 @@ template <typename Handler>
 void Window::Handle(Handler handler, ImageView::When when) {
   handler();
   image_->Refresh(when);
+  if (surface_words_.Follow()) ShowWords(*image_, surface_words_.Words());
 }
 
 void Window::changeEvent(QEvent* event) {

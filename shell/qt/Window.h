@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/core/Boxes.h"
+#include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/qt/ImageView.h"
@@ -97,11 +98,13 @@ class Window : public QWidget, public FormHost {
   void RunModal(QMessageBox& box);
   // The box built from its description and run; the answer it was closed with.
   Answer RunBox(const Box& box);
-  // Runs a handler, then lets the screen catch up with its painting.
+  // Runs a handler, then lets the screen catch up with its painting and the
+  // surface's words with its figure.
   template <typename Handler>
   void Handle(Handler handler, ImageView::When when = ImageView::When::NextRepaint);
 
   TForm1 form_;
+  SurfaceWords surface_words_;
   QString title_;
   std::map<std::string, QWidget*> widgets_;
   std::vector<QTimer*> timers_;
