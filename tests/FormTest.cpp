@@ -67,7 +67,12 @@ TEST(FormDispatch, TheScriptDriverRunsALongDrawingWholeInsideTheClick) {
 
 // A host whose dialogs cannot hold the handler, as a web page's cannot.
 struct LaterHost : QuietHost {
-  Answer Confirm(const std::string&) override { return Answer::Later; }
+  bool BoxesWait() const override { return false; }
+  Answer Confirm(const std::string&) override {
+    ++questions;
+    return Answer::Later;
+  }
+  int questions = 0;
   void EndProgram() override { ended = true; }
   bool ended = false;
 };
@@ -82,7 +87,7 @@ TEST(FormDispatch, ACloseQuestionAnsweredLaterClosesOnlyOnYes) {
     TForm1 form(program, host);
     form.Click("Button2");  // "Konec"
     EXPECT_FALSE(host.ended);
-    form.CloseAnswered(answer);
+    form.BoxAnswered(answer);
     EXPECT_EQ(host.ended, closes);
   }
 }
@@ -109,9 +114,45 @@ TEST(FormBoxes, OnlyEnterOnTheCloseQuestionEndsTheProgram) {
       FixtureProgram program(1000, 1000, 1000);
       TForm1 form(program, host);
       form.Close();
-      form.CloseAnswered(answer);
+      form.BoxAnswered(answer);
       EXPECT_EQ(host.ended, ends) << c.caption << ", " << key;
     }
+  }
+}
+
+// As behind the window's modal dialogs, no button takes a press while a
+// box of a host that does not wait is open: a script pressing the buttons
+// again and again behind the box opens no second box and clears nothing.
+TEST(FormBoxes, NothingIsPressedWhileABoxIsOpen) {
+  struct Case {
+    const char* box;
+    int pieces;                   // -1: the drawing of "OK" fails at once, with its error box
+    std::vector<std::string> open;  // the presses that leave the box open
+    Answer answer;
+  };
+  const Case cases[] = {
+      {"error", -1, {"Button1"}, Answer::Ok},
+      {"question", 0, {"Button1", "Button2"}, Answer::No},
+  };
+  for (const Case& c : cases) {
+    LaterHost host;
+    FixtureProgram program(1000, 1000, 1000, c.pieces);
+    TForm1 form(program, host);
+    for (const std::string& button : c.open) form.Click(button);
+    const int boxes = host.boxes + host.questions;
+    EXPECT_EQ(boxes, 1) << c.box;
+    EXPECT_FALSE(form.TakesPresses()) << c.box;
+    for (const char* button : {"Button2", "Button3"}) {
+      EXPECT_FALSE(form.Click(button)) << c.box << ", " << button;
+      EXPECT_TRUE(form.KeyPress(button, Key::Enter, false)) << c.box << ", " << button;
+    }
+    EXPECT_FALSE(form.OpenFigureLink("start")) << c.box;
+    EXPECT_EQ(host.boxes + host.questions, boxes) << c.box;
+    EXPECT_EQ(program.MaxAngle, 1) << c.box << ": \"Nové\" ran";
+    form.BoxAnswered(c.answer);
+    EXPECT_TRUE(form.TakesPresses()) << c.box;
+    EXPECT_TRUE(form.Click("Button3")) << c.box;
+    EXPECT_EQ(program.MaxAngle, 0) << c.box;
   }
 }
 
@@ -175,9 +216,10 @@ TEST(FormPicture, IsShownFromAnOkThatDrawsUntilNewInput) {
 
 class SlicingHost : public QuietHost {
  public:
+  bool BoxesWait() const override { return wait; }
   Answer Confirm(const std::string&) override {
     if (during_dialog) during_dialog();
-    return Answer::No;
+    return wait ? Answer::No : Answer::Later;
   }
   void ShowError(const std::string& text) override {
     errors.push_back(text);
@@ -186,6 +228,7 @@ class SlicingHost : public QuietHost {
   std::chrono::microseconds SliceTime() const override { return std::chrono::microseconds(1); }
   void ScheduleSlice() override { ++slices_asked; }
 
+  bool wait = true;  // whether the boxes hold the handler, as the window's do
   int slices_asked = 0;
   std::vector<std::string> errors;
   std::function<void()> during_dialog;  // what the event loop does behind a dialog
@@ -254,6 +297,38 @@ TEST(FormSlices, TheDrawingWaitsBehindADialogAndGoesOnAfterIt) {
   const double before = f.program.PiecesDrawn;
   f.form.DrawSlice();
   EXPECT_GT(f.program.PiecesDrawn, before);
+}
+
+TEST(FormSlices, TheDrawingWaitsBehindABoxThatDoesNotWaitUntilItIsAnswered) {
+  SlicedForm f(kManyPieces);
+  f.host.wait = false;
+  f.form.Button1Click();
+  f.form.DrawSlice();
+  f.form.Click("Button2");  // the question stays open
+  const int asked = f.host.slices_asked;
+  const double drawn = f.program.PiecesDrawn;
+  f.form.DrawSlice();  // the slice asked for before it
+  EXPECT_EQ(f.program.PiecesDrawn, drawn);
+  EXPECT_EQ(f.host.slices_asked, asked);
+  f.form.BoxAnswered(Answer::No);
+  EXPECT_EQ(f.host.slices_asked, asked + 1);
+  f.form.DrawSlice();
+  EXPECT_GT(f.program.PiecesDrawn, drawn);
+}
+
+// A press that a modal dialog's own event loop hands over, while its
+// handler has not returned, is not taken either.
+TEST(FormBoxes, NothingIsPressedBehindAModalDialog) {
+  SlicedForm f(0);
+  f.form.Click("Button1");
+  bool taken = true;
+  f.host.during_dialog = [&] { taken = f.form.Click("Button3"); };
+  f.form.Click("Button2");
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(f.program.MaxAngle, 1);
+  f.host.during_dialog = nullptr;
+  EXPECT_TRUE(f.form.Click("Button3"));
+  EXPECT_EQ(f.program.MaxAngle, 0);
 }
 
 TEST(FormSlices, AFailingSliceIsReportedOnceAndEndsTheDrawing) {

@@ -134,6 +134,8 @@ bool KeyPress(WebForm& page, const std::string& control, Key key, bool repeat) {
 }
 bool StillDrawing(WebForm& page) { return page.Form().IsDrawing(); }
 bool PictureShown(WebForm& page) { return page.Form().PictureShown(); }
+bool OpenFigureLink(WebForm& page, const std::string& link) { return page.Form().OpenFigureLink(link); }
+std::string FigureLinkShown(WebForm& page) { return page.Form().FigureLinkShown(); }
 
 // Every registered program in the suite's order: its name, the launcher's
 // caption, the window's caption, and its example: the inputs, and how long
@@ -211,7 +213,9 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("svg", &SvgOf)
       .function("state", &StateOf)
       .function("drawing", &StillDrawing)
-      .function("pictureShown", &PictureShown);
+      .function("pictureShown", &PictureShown)
+      .function("openFigureLink", &OpenFigureLink)
+      .function("figureLinkShown", &FigureLinkShown);
   function("programs", &ProgramTable);
   function("tile", &Tile);
 }

@@ -30,23 +30,6 @@ void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
   surface.AddListener(this);
 }
 
-void WebForm::Answered(Answer answer) {
-  open_boxes_ = std::max(0, open_boxes_ - 1);
-  form_.CloseAnswered(answer);
-  if (open_boxes_ == 0 && slice_waiting_) {
-    slice_waiting_ = false;
-    ScheduleSlice();
-  }
-}
-
-void WebForm::Slice() {
-  if (open_boxes_ > 0) {
-    slice_waiting_ = true;
-    return;
-  }
-  form_.DrawSlice();
-}
-
 void WebForm::PassTime(double ms) {
   if (ms > 0) elapsed_ += ms;
   clock_.Advance(static_cast<long long>(std::floor(elapsed_)) - clock_.Now(), form_, [this] { return ended_; });
@@ -139,7 +122,6 @@ void WebForm::ShowBox(const Box& box) {
   shown.set("buttons", buttons);
   shown.set("defaultButton", box.default_button);
   shown.set("escape", box.escape);
-  ++open_boxes_;
   host_.call<void>("showBox", shown);
 }
 

@@ -6,9 +6,9 @@
 // how much time has passed, shows the boxes and forwards every event;
 // everything the program does goes through TForm1, and the timers through
 // the module's TimerClock. The boxes do not wait: the message and error
-// boxes end their handler anyway, and each answer comes back later. While
-// a box is open the slices of a long drawing wait, as behind the window's
-// modal dialogs.
+// boxes end their handler anyway, and each answer comes back later to the
+// form, which takes no press and holds a long drawing's slices until then,
+// as behind the window's modal dialogs.
 //
 // On a screen denser than the surface the picture is drawn again at a whole
 // multiple of its resolution (ScaledCanvas), rebuilt from the record when
@@ -54,9 +54,9 @@ class WebForm : public FormHost, private CanvasListener {
   // Text typed into a field, which the page reports as it changes.
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
   // A box was closed with this answer.
-  void Answered(Answer answer);
-  // The turn of the slice last asked for; it waits while a box is open.
-  void Slice();
+  void Answered(Answer answer) { form_.BoxAnswered(answer); }
+  // The turn of the slice last asked for.
+  void Slice() { form_.DrawSlice(); }
   // `ms` more have passed: every tick due by then, in order.
   void PassTime(double ms);
   // Milliseconds until the next tick falls due.
@@ -79,6 +79,7 @@ class WebForm : public FormHost, private CanvasListener {
   void RepaintImage() override;
   void SetButtonEnabled(const std::string& button, bool enabled) override;
   void EndProgram() override;
+  bool BoxesWait() const override { return false; }
   void ShowMessage(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -97,8 +98,6 @@ class WebForm : public FormHost, private CanvasListener {
   TimerClock clock_;
   double elapsed_ = 0;  // real time told, the clock's to the whole millisecond
   bool ended_ = false;
-  int open_boxes_ = 0;
-  bool slice_waiting_ = false;  // a slice's turn came behind a box
   Canvas* surface_ = nullptr;   // with its record, from the surface's first use
   const PictureRecord* record_ = nullptr;
   std::map<std::string, std::string> fields_;

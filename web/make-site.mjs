@@ -1,6 +1,6 @@
 // node make-site.mjs MODULE_JS SITE_SOURCES DESKTOP_DIR FONT_DIR OUT
 // Assembles the static site: the module, the launcher, a page for each
-// program the module's registry has (titled with its window's caption), the
+// program the module's registry has (titled with its launcher caption), the
 // styles and scripts, the fonts cut down to the characters the site writes,
 // the icon, the manifest, and the service worker with the list of every
 // file and a version from their contents, which every page and script
@@ -43,8 +43,9 @@ importsOf('window.js');
 const modules = imported.map(name => `<link rel="modulepreload" href="${name}">`).join('\n');
 const page = readFileSync(join(sources, 'program.html'), 'utf8').replace('@MODULES@', modules);
 const escape = text => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
-for (const {program, title} of programs) {
-  writeFileSync(join(out, program + '.html'), page.replaceAll('@PROGRAM@', program).replaceAll('@TITLE@', escape(title)));
+// Titled with the launcher's caption: two programs share each window's.
+for (const {program, caption} of programs) {
+  writeFileSync(join(out, program + '.html'), page.replaceAll('@PROGRAM@', program).replaceAll('@TITLE@', escape(caption)));
 }
 
 // The fonts hold what the site can write: every character of its pages,

@@ -39,7 +39,7 @@ void TForm1::Guarded(Source source, Handler handler) {
     if (source == Source::Slice) drawing_.reset();
     const bool silent = source == Source::Tick && tick_failure_reported_;
     if (source == Source::Tick) tick_failure_reported_ = true;
-    if (!silent) host_.ShowError(std::string(failure.what()) + ".");
+    if (!silent) Error(std::string(failure.what()) + ".");
   }
   --depth_;
   ContinueDrawing();
@@ -61,12 +61,30 @@ void TForm1::Close() {
 
 bool TForm1::FormCloseQuery() {
   Answer answer = Answer::Neither;
-  Guarded(Source::Press, [this, &answer] { answer = host_.Confirm("Opravdu chcete skončit?"); });
+  Guarded(Source::Press, [this, &answer] { answer = Ask("Opravdu chcete skončit?"); });
   return answer == Answer::Yes;
 }
 
-void TForm1::CloseAnswered(Answer answer) {
+void TForm1::BoxAnswered(Answer answer) {
+  if (open_boxes_ > 0) --open_boxes_;
   if (answer == Answer::Yes) host_.EndProgram();
+  ContinueDrawing();
+}
+
+void TForm1::Message(const std::string& text) {
+  host_.ShowMessage(text);
+  if (!host_.BoxesWait()) ++open_boxes_;
+}
+
+void TForm1::Error(const std::string& text) {
+  host_.ShowError(text);
+  if (!host_.BoxesWait()) ++open_boxes_;
+}
+
+Answer TForm1::Ask(const std::string& text) {
+  const Answer answer = host_.Confirm(text);
+  if (!host_.BoxesWait()) ++open_boxes_;
+  return answer;
 }
 
 void TForm1::Button1Click() {
@@ -106,7 +124,7 @@ void TForm1::Button3Click() {
 }
 
 bool TForm1::Click(const std::string& button) {
-  if (!ButtonEnabled(button)) return false;
+  if (!ButtonEnabled(button) || !TakesPresses()) return false;
   if (button == "Button1") Button1Click();
   else if (button == "Button2") Button2Click();
   else if (button == "Button3") Button3Click();
@@ -150,9 +168,9 @@ void TForm1::TimerTick(const std::string& timer) {
 
 void TForm1::DrawSlice() {
   slice_asked_ = false;
-  // Behind a modal dialog the drawing waits; the dialog's handler, once it
-  // returns, asks for the next slice.
-  if (!drawing_ || depth_ > 0) return;
+  // Behind a box the drawing waits; the box's handler once it returns, or
+  // its answer, asks for the next slice.
+  if (!drawing_ || depth_ > 0 || open_boxes_ > 0) return;
   const auto budget = host_.SliceTime();
   const auto deadline = std::chrono::steady_clock::now() + budget;
   Guarded(Source::Slice, [this, budget, deadline] {
@@ -165,7 +183,7 @@ void TForm1::DrawSlice() {
 }
 
 void TForm1::ContinueDrawing() {
-  if (!drawing_ || depth_ > 0 || slice_asked_) return;
+  if (!drawing_ || depth_ > 0 || open_boxes_ > 0 || slice_asked_) return;
   if (host_.SliceTime().count() == 0) {
     DrawSlice();
     return;
@@ -176,7 +194,7 @@ void TForm1::ContinueDrawing() {
 
 bool TForm1::OpenFigureLink(std::string_view link) {
   const auto figure = ReadFigureLink(link, Layout());
-  if (!figure) return false;
+  if (!figure || !TakesPresses()) return false;
   FormActivate();
   const auto fields = Layout().Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, figure->inputs[i]);
@@ -204,7 +222,7 @@ std::optional<std::vector<std::int32_t>> TForm1::ReadInputs() {
   for (const Control* field : Layout().Fields()) {
     const auto value = ReadIntegerField(host_.FieldText(field->name));
     if (!value) {
-      host_.ShowMessage(FieldMessage(field->letter));
+      Message(FieldMessage(field->letter));
       return std::nullopt;
     }
     values.push_back(*value);

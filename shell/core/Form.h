@@ -42,15 +42,22 @@ class TForm1 : private Buttons {
   void Close();
   // The close question alone, for the desktop's end of session too: the
   // CanClose it sets. False while a host's dialog answers Later; that
-  // answer comes to CloseAnswered.
+  // answer comes to BoxAnswered.
   bool FormCloseQuery();
-  void CloseAnswered(Answer answer);
+  // A box of a host whose boxes do not wait was answered: the close
+  // question's yes ends the program, and a drawing held behind the box
+  // goes on once none is open.
+  void BoxAnswered(Answer answer);
+  // Whether a press is taken now: not while a box is open, neither behind
+  // a modal dialog (its handler has not returned) nor while a box of a
+  // host that does not wait awaits its answer. Ticks go on behind a box.
+  bool TakesPresses() const { return depth_ == 0 && open_boxes_ == 0; }
   void Button1Click();
   void Button2Click() { Close(); }
   void Button3Click();
 
   // A click on the button of this name; false, and nothing done, when the
-  // button is disabled or the program binds nothing to it.
+  // button is disabled, the program binds nothing to it or a box is open.
   bool Click(const std::string& button);
   bool ButtonEnabled(const std::string& button) const;
   // A key pressed on the control of this name, `repeat` when it comes from
@@ -84,7 +91,7 @@ class TForm1 : private Buttons {
   // A figure opened from a link ("r:a=2:7"): activation, then its texts
   // typed into the fields and Button1 pressed, as a user would, bad values
   // answered with the same box. False, and nothing done, for a link that
-  // is not one of this window's.
+  // is not one of this window's, or while a box is open.
   bool OpenFigureLink(std::string_view link);
   // The link of the figure on the surface; empty while there is none.
   std::string FigureLinkShown() const;
@@ -93,6 +100,10 @@ class TForm1 : private Buttons {
   enum class Source { Press, Tick, Slice };
 
   void SetButtonEnabled(const std::string& button, bool enabled) override;
+  // The host's boxes, each counted open until it is answered.
+  void Message(const std::string& text);
+  void Error(const std::string& text);
+  Answer Ask(const std::string& text);
   // The common input step: the fields' whole numbers, or nothing after the
   // first bad field's message.
   std::optional<std::vector<std::int32_t>> ReadInputs();
@@ -118,6 +129,7 @@ class TForm1 : private Buttons {
   std::unique_ptr<Drawing> drawing_;
   bool slice_asked_ = false;
   int depth_ = 0;  // handlers running, more than one only behind a modal dialog
+  int open_boxes_ = 0;  // of a host whose boxes do not wait, not yet answered
 };
 
 // The message for a field that does not hold a whole number.

@@ -12,7 +12,7 @@ class PictureRecord;
 
 // How a box was answered. Ok: the one button of a message or an error box.
 // Neither: the dialog was closed by its frame. Later: the host's dialog
-// cannot hold the handler; its answer comes to TForm1::CloseAnswered.
+// cannot hold the handler; its answer comes to TForm1::BoxAnswered.
 enum class Answer { Yes, No, Ok, Neither, Later };
 
 class FormHost {
@@ -38,6 +38,11 @@ class FormHost {
   // of the first and last is the application's title. Nothing follows the
   // message and the error box in a handler, so a host may show them
   // without waiting.
+  // Whether the dialogs hold the handler until they are answered. A host
+  // whose dialogs do not wait answers Confirm with Later and tells each
+  // box's answer to TForm1::BoxAnswered; until then the form takes no
+  // press, as behind a modal dialog.
+  virtual bool BoxesWait() const { return true; }
   virtual void ShowMessage(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;

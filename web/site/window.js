@@ -8,11 +8,18 @@
 // says and answers, what a key presses, whether activation runs, whether
 // there is a picture to save.
 //
+// A link names a figure after "#" ("inner_tracer.html#r:a=2:7", "#start"),
+// which the module opens as if typed and pressed; the address then follows
+// the figure on show. A page in another page's <iframe> takes no focus
+// until it is given it.
+//
 // With ?clock=manual no real time passes: roulettes.advance(ms) tells the
 // module's clock, as the script driver's `wait` does.
 
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
+import {Placing} from './placing.js';
+import {Toolbar} from './toolbar.js';
 
 // The site's service worker never mixes two versions' files; should a page
 // and its script ever come from two, it says so.
@@ -36,10 +43,18 @@ function fontOf(control) {
   return control.font.height || parseFloat(controls[control.parent].style.fontSize);
 }
 
+// Where the table puts a control; the stylesheet places it from these.
+function setBox(element, {left, top, width, height}) {
+  for (const [name, value] of Object.entries({left, top, width, height})) {
+    if (value !== undefined) element.style.setProperty('--' + name, value + 'px');
+  }
+}
+
+// The tab order is the window's: its stops first, in its order, then the
+// toolbar's buttons (tabindex 0); the browser's own Tab then leaves the
+// page after them, also out of an <iframe> into the page around it.
 function build() {
-  document.title = layout.caption;
-  form.style.width = layout.width + 'px';
-  form.style.height = layout.height + 'px';
+  setBox(form, layout);
   form.style.fontSize = layout.fontHeight + 'px';
   for (const c of layout.controls) {
     const kind = nameOf(module.ControlKind, c.kind);
@@ -47,20 +62,20 @@ function build() {
     const element = makeControl(kind, c);
     element.id = c.name;
     element.classList.add(kind);
+    setBox(element, c);
     Object.assign(element.style, {
-      left: c.left + 'px', top: c.top + 'px', width: c.width + 'px', height: c.height + 'px',
       fontSize: fontOf(c) + 'px', fontWeight: c.font.bold ? 'bold' : 'normal', color: c.font.red ? '#f00' : '',
     });
     controls[c.parent].append(element);
     controls[c.name] = element;
     const takesFocus = kind === 'Edit' || kind === 'Button';
     if (!takesFocus) continue;
-    if (!layout.tabChain.includes(c.name)) element.tabIndex = -1;
+    element.tabIndex = layout.tabChain.indexOf(c.name) + 1 || -1;
     element.addEventListener('keydown', event => {
       const key = event.key === 'Enter' ? module.Key.Enter : module.Key.Other;
       if (page.keyPress(c.name, key, event.repeat)) {
         event.preventDefault();
-        requestFrame();
+        shown();
       }
     });
   }
@@ -85,7 +100,7 @@ function makeControl(kind, c) {
       box.setAttribute('aria-label', c.caption);
       const frame = document.createElement('div');
       frame.className = 'frame';
-      frame.style.top = Math.round(fontOf(c) / 2) + 'px';
+      setBox(frame, {top: Math.round(fontOf(c) / 2)});
       const legend = document.createElement('div');
       legend.className = 'legend';
       legend.append(captionSpan(c.caption));
@@ -107,7 +122,7 @@ function makeControl(kind, c) {
       button.disabled = !c.enabled;
       button.addEventListener('click', () => {
         page.click(c.name);
-        requestFrame();
+        shown();
       });
       return button;
     }
@@ -121,9 +136,11 @@ function captionSpan(text) {
 }
 
 // Liberation Sans runs a little wider than the font the tables were
-// measured in: a caption that would overflow is condensed to fit.
+// measured in: a caption that would overflow is condensed to fit. A label
+// that wraps (in the column of a narrow screen) needs none.
 function fitCaptions() {
   for (const span of form.querySelectorAll('.Label > span, .legend > span')) {
+    span.style.transform = '';
     const room = span.closest('.Label') ? span.parentElement.clientWidth : Infinity;
     const width = span.scrollWidth;
     span.style.transform = width > room ? `scaleX(${room / width})` : '';
@@ -133,29 +150,17 @@ function fitCaptions() {
 build();
 const canvas = controls.Image1;
 const context = canvas.getContext('2d');
-let scale = 1;
 
 // --- The window in the viewport ---------------------------------------
 
-// The window fills the viewport in its own proportions. The surface is
-// drawn at the whole multiple of its resolution that the screen's pixels
-// ask for, the next one up where the ratio is not whole: the browser then
-// scales down, never up.
+const placing = new Placing(layout, controls, document.getElementById('tools'), scale => {
+  page.setScale(scale);
+  showFrame();
+});
+let fonts = false;
 function place() {
-  const ratio = window.devicePixelRatio || 1;
-  const fit = Math.min(innerWidth / layout.width, innerHeight / layout.height);
-  // On whole device pixels, so that a surface pixel is not spread over two.
-  const left = Math.round((innerWidth - layout.width * fit) / 2 * ratio) / ratio;
-  const top = Math.round((innerHeight - layout.height * fit) / 2 * ratio) / ratio;
-  form.style.transform = `translate(${left}px, ${top}px) scale(${fit})`;
-  const wanted = Math.min(4, Math.max(1, Math.ceil(fit * ratio - 0.01)));
-  if (wanted !== scale) {
-    scale = wanted;
-    canvas.width = canvas.clientWidth * scale;
-    canvas.height = canvas.clientHeight * scale;
-    page.setScale(scale);
-    showFrame();
-  }
+  placing.place();
+  if (fonts) fitCaptions();
 }
 
 // --- The surface --------------------------------------------------------
@@ -202,25 +207,39 @@ function passTime() {
   setTimeout(passTime, page.untilNextTick());
 }
 
-// --- Keeping the picture ------------------------------------------------
+// --- Keeping the picture, the toolbar, the address ----------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
 const picture = new Picture(page, program, image.width, image.height);
+const toolbar = new Toolbar(document.getElementById('tools'), page, picture, layout);
+
+// The address names the figure on show, so that copying it shares the
+// figure; none while there is none. Replaced, not added to the history.
+let addressed = location.hash.slice(1);
+function followAddress() {
+  const link = page.figureLinkShown();
+  if (link === addressed) return;
+  addressed = link;
+  history.replaceState(history.state, '', link ? '#' + link : location.pathname + location.search);
+}
+
+// After every event the window took: its frame, what the toolbar offers,
+// the address.
+function shown() {
+  requestFrame();
+  toolbar.update();
+  followAddress();
+}
+
+// A link typed or followed on an open page opens its figure as the page
+// would open with it.
+addEventListener('hashchange', () => location.reload());
 
 // --- Keys -----------------------------------------------------------------
 
 document.addEventListener('keydown', event => {
   if (document.querySelector('dialog[open]')) return;
-  if (event.key === 'Tab' && !event.ctrlKey && !event.altKey) {
-    // Round the window's tab order, as in the window.
-    const chain = layout.tabChain.map(name => controls[name]).filter(element => !element.disabled);
-    if (chain.length === 0) return;
-    event.preventDefault();
-    const at = chain.indexOf(document.activeElement);
-    const step = event.shiftKey ? -1 : 1;
-    const next = at < 0 ? (step > 0 ? 0 : chain.length - 1) : (at + step + chain.length) % chain.length;
-    chain[next].focus();
-  } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
+  if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
     event.preventDefault();
     if (page.pictureShown()) picture.showSaveDialog();
   }
@@ -228,15 +247,28 @@ document.addEventListener('keydown', event => {
 
 // --- Start ----------------------------------------------------------------
 
+// The focus moves only within a page that has it: one in an <iframe>, or
+// in a tab behind others, takes it when it is given it, where activation
+// would have put it unless a click put it elsewhere.
+let focusLater = null;
+function focus(element) {
+  if (document.hasFocus()) element.focus();
+  else focusLater = element;
+}
+addEventListener('focus', () => setTimeout(() => {
+  if (focusLater && document.activeElement === document.body) focusLater.focus();
+  focusLater = null;
+}));
+
 Object.assign(host, {
   setFieldText: (field, text) => { controls[field].value = text; },
-  setFocus: name => controls[name].focus(),
+  setFocus: name => focus(controls[name]),
   setImageVisible: visible => { canvas.style.visibility = visible ? '' : 'hidden'; },
   repaintImage: showFrame,
   setButtonEnabled: (button, enabled) => { controls[button].disabled = !enabled; },
   showBox: box => openBox(box, nameOf(module.BoxKind, box.kind).toLowerCase(), answer => {
     page.answered(answer);
-    requestFrame();
+    shown();
   }),
   end: () => location.assign('index.html'),
   scheduleSlice: () => slices.port2.postMessage(null),
@@ -251,22 +283,23 @@ addEventListener('resize', place);
     watchDensity();
   }, {once: true});
 })();
-form.style.visibility = 'visible';
-document.fonts.ready.then(fitCaptions);
+// The toolbar's size changes with the font too.
+document.fonts.ready.then(() => {
+  fonts = true;
+  place();
+});
 
-// Every time the page gets the focus; the module runs activation once.
-const activate = () => {
-  if (!page.activate()) return;
-  // Where activation moves no focus, the first stop of the tab order has it.
-  if (document.activeElement === document.body) {
-    layout.tabChain.map(name => controls[name]).find(element => !element.disabled)?.focus();
-  }
-  requestFrame();
-  performance.mark('roulettes-ready');
-  document.documentElement.dataset.ready = 'true';
-};
-addEventListener('focus', activate);
-if (document.hasFocus()) activate();
+// Activation, once, as the window appears; a link's figure is opened by
+// the module after it. Where activation moves no focus, the first stop of
+// the tab order has it.
+if (!page.openFigureLink(location.hash.slice(1))) page.activate();
+if (document.activeElement === document.body && !focusLater) {
+  const first = layout.tabChain.map(name => controls[name]).find(element => !element.disabled);
+  if (first) focus(first);
+}
+shown();
+performance.mark('roulettes-ready');
+document.documentElement.dataset.ready = 'true';
 
 if (!manualClock) passTime();
 
@@ -279,7 +312,8 @@ window.roulettes = {
     const pixels = page.raster();
     return pixels ? picture.canvas(pixels).toDataURL('image/png') : null;
   },
-  scale: () => scale,
+  scale: () => placing.scale,
+  layout: () => layout,
   advance: manualClock ? ms => {
     page.passTime(ms);
     showFrame();

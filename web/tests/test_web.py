@@ -147,18 +147,23 @@ class Screens(PageTest):
         self.assertEqual(differing_pixels(self.browser.canvas_image(), from_the_start), 0,
                          "made again from the picture's record, as it was drawn call by call")
 
-    def test_a_phone_in_landscape_shows_the_whole_window_in_proportion(self):
-        for width, height, ratio, scale in ((844, 390, 3, 2), (667, 375, 2, 2), (1366, 900, 1, 2)):
+    def test_a_small_screen_shows_the_whole_window_in_proportion_beside_the_toolbar(self):
+        for width, height, ratio, scale in ((844, 390, 3, 2), (667, 375, 2, 2), (1366, 900, 1, 2), (979, 631, 1, 1)):
             self.open("outer_roller", width=width, height=height, ratio=ratio)
-            box = self.browser.js("const r = Form1.getBoundingClientRect();"
-                                  "return [r.left, r.top, r.width, r.height]")
-            left, top, shown_width, shown_height = box
+            window, tools = self.browser.js("""return [Form1, tools].map(e => {
+                const r = e.getBoundingClientRect();
+                return [r.left, r.top, r.right, r.bottom];
+            })""")
+            left, top, right, bottom = (min(window[0], tools[0]), min(window[1], tools[1]),
+                                        max(window[2], tools[2]), max(window[3], tools[3]))
             self.assertGreaterEqual(left, 0)
             self.assertGreaterEqual(top, 0)
-            self.assertLessEqual(left + shown_width, width + 0.01)
-            self.assertLessEqual(top + shown_height, height + 0.01)
-            self.assertTrue(abs(shown_width - width) < 1 or abs(shown_height - height) < 1, "fills the viewport")
-            self.assertAlmostEqual(shown_width / shown_height, 979 / 631, places=2)
+            self.assertLessEqual(right, width + 0.01)
+            self.assertLessEqual(bottom, height + 0.01)
+            apart = window[2] <= tools[0] or window[3] <= tools[1]
+            self.assertTrue(apart, f"the toolbar beside the window, not on it: {window}, {tools}")
+            self.assertTrue(right - left > width - 1 or bottom - top > height - 1, "fills the viewport")
+            self.assertAlmostEqual((window[2] - window[0]) / (window[3] - window[1]), 979 / 631, places=2)
             self.assertEqual(self.browser.js("return roulettes.scale()"), scale, (width, height, ratio))
 
 
@@ -171,6 +176,8 @@ class Window(PageTest):
     def test_every_control_is_where_the_native_table_puts_it(self):
         for program in native_programs():
             self.open(program)
+            # The tab's title is the launcher's caption: two programs share
+            # each window's.
             wrong = self.browser.js("""
                 const wrong = [];
                 for (const c of arguments[0]) {
@@ -178,7 +185,7 @@ class Window(PageTest):
                   const e = document.getElementById(c.name);
                   if (!e) { wrong.push(c.name + ' missing'); continue; }
                   if (c.kind === 'Form') {
-                    if (document.title !== c.caption) wrong.push('title ' + document.title);
+                    if (document.title !== arguments[1]) wrong.push('title ' + document.title);
                     if ([e.offsetWidth, e.offsetHeight].join() !== [c.width, c.height].join()) wrong.push('size');
                     continue;
                   }
@@ -192,18 +199,23 @@ class Window(PageTest):
                 const image = document.getElementById('Image1');
                 if (image.tagName !== 'CANVAS' || image.width !== image.offsetWidth) wrong.push('Image1 canvas');
                 if (document.documentElement.lang !== 'cs') wrong.push('lang');
-                return wrong;""", native_layout(program))
+                return wrong;""", native_layout(program), self.examples[program]["caption"])
             self.assertEqual(wrong, [], program)
 
-    def test_tab_goes_round_the_tab_order_and_enter_presses_a_button(self):
+    def test_tab_goes_the_windows_tab_order_then_the_toolbars_and_enter_presses_a_button(self):
         self.open("inner_pen_tracer")
         self.assertEqual(self.active(), "Edit1", "activation puts the focus in Edit1")
         visited = []
-        for _ in range(7):
+        for _ in range(6):
             self.keys(Keys.TAB)
             visited.append(self.active())
-        self.assertEqual(visited, ["Edit2", "Edit3", "Edit4", "Button2", "Button1", "Button3", "Edit1"])
-        self.keys(Keys.TAB, held=Keys.SHIFT)
+        # "Uložit obrázek" waits for a picture.
+        self.assertEqual(visited, ["Edit2", "Edit3", "Edit4", "Button2", "copyLink", "embed"])
+        for back in ("copyLink", "Button2", "Edit4"):
+            self.keys(Keys.TAB, held=Keys.SHIFT)
+            self.assertEqual(self.active(), back)
+        self.browser.js("Button1.focus()")
+        self.keys(Keys.TAB)
         self.assertEqual(self.active(), "Button3")
 
         for field, text in zip(("Edit1", "Edit2", "Edit3", "Edit4"), "1421"):
@@ -214,10 +226,19 @@ class Window(PageTest):
         self.keys(Keys.ENTER)
         self.assertGreater(self.browser.state()["MaxAngle"], 0, "Enter on OK presses it")
 
+        # The window's order, not the page's: in line_tracer "OK" and "Nové
+        # zadání" come before the fields.
+        self.open("line_tracer")
+        visited = []
+        for held in [None] * 3 + [Keys.SHIFT] * 4:
+            self.keys(Keys.TAB, held=held)
+            visited.append(self.active())
+        self.assertEqual(visited, ["Edit2", "Button2", "copyLink", "Button2", "Edit2", "Edit1", "Button3"])
+
         self.open("wheel_animator")
         self.assertEqual(self.active(), "Button1", "Start, first in the tab order")
         self.keys(Keys.TAB)
-        self.assertEqual(self.active(), "Button1", "Konec is disabled until Start")
+        self.assertEqual(self.active(), "copyLink", "Konec is disabled until Start")
 
     def test_a_held_enter_and_a_second_activation_do_nothing(self):
         self.open("inner_tracer", "?clock=manual")
@@ -259,6 +280,19 @@ class Window(PageTest):
             self.assertEqual(self.browser.dialogs(), [])
             self.assertEqual(self.active(), "Button1", "the focus goes back")
 
+    def test_nothing_in_the_window_takes_a_press_while_a_box_is_open(self):
+        self.open("inner_tracer")
+        self.type("Edit1", "x")
+        self.type("Edit2", "3")
+        # A script's presses, which the box's backdrop does not stop.
+        self.browser.js("for (let i = 0; i < 3; ++i) { Button1.click(); Button2.click(); }")
+        self.assertEqual([d["kind"] for d in self.browser.dialogs()], ["box message"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.browser.dialogs(), [])
+        self.browser.js("Button1.click()")
+        self.assertEqual([d["kind"] for d in self.browser.dialogs()], ["box message"], "a press once it is closed")
+        self.keys(Keys.ENTER)
+
     def test_the_close_question_with_the_animation_going_on_behind_it(self):
         self.open("inner_tracer")
         self.browser.element("Edit1").send_keys("1")
@@ -274,7 +308,7 @@ class Window(PageTest):
                                   "ticks behind the question")
             self.keys(answer)
             self.assertEqual(self.browser.dialogs(), [])
-            self.assertTrue(self.browser.driver.current_url.endswith("inner_tracer.html"))
+            self.assertTrue(self.browser.driver.current_url.endswith("inner_tracer.html#r:a=1:3"))
         self.browser.element("Button2").click()
         self.browser.js("document.querySelector('dialog[open] button').click()")  # Yes
         self.browser.wait_for(lambda: self.browser.driver.current_url.endswith("/index.html"), "the launcher")
@@ -354,7 +388,11 @@ class Keeping(PageTest):
 
         with open(self.save("svg", "outer_roller.svg"), encoding="utf-8") as file:
             svg = file.read()
-        rendered = decode_data_url(self.browser.driver.execute_async_script("""
+        # Drawn in a tab of its own: the pages' policy loads no image from data.
+        driver = self.browser.driver
+        page = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        rendered = decode_data_url(driver.execute_async_script("""
             const [svg, done] = arguments;
             const image = new Image();
             image.onload = () => {
@@ -365,6 +403,8 @@ class Keeping(PageTest):
               done(canvas.toDataURL('image/png'));
             };
             image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);""", svg))
+        driver.close()
+        driver.switch_to.window(page)
         self.assertEqual(rendered.size, surface.size)
         # The same drawing: ink within a pixel of ink, both ways, but where
         # antialiasing fades the thinnest lines.
