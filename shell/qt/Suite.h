@@ -11,11 +11,15 @@
 //   the suite's icon, so that a taskbar ties every window to the menu entry.
 
 #include <QApplication>
+#include <QSettings>
 #include <QString>
 
 namespace roulettes {
 
 void JoinSuite(QApplication& app);
+
+// The user's settings, shared by the nine programs and the launcher.
+QSettings SuiteSettings();
 
 // The running program's own name, from its file; the application's name is
 // the suite's window class.
