@@ -130,6 +130,10 @@ void LauncherWindow::SetZoom(double percent) {
   tiles_->setMaximumWidth(isFullScreen() ? tiles_->minimumWidth() : QWIDGETSIZE_MAX);
   if (layout()) {
     layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
+    // Full screen, the layout must not set the window's least size: larger
+    // than the window before the screen's window system has resized it, it
+    // would resize the window, and so end its full screen.
+    layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
     layout()->activate();
   }
   if (!isFullScreen()) resize(sizeHint());
@@ -232,7 +236,9 @@ void LauncherWindow::changeEvent(QEvent* event) {
 }
 
 void LauncherWindow::resizeEvent(QResizeEvent* event) {
-  if (isFullScreen()) Fill(event->size());
+  // The window's size may lag behind the screen's for a while; the screen
+  // is what it will fill.
+  if (isFullScreen()) Fill(screen()->geometry().size());
   QWidget::resizeEvent(event);
 }
 

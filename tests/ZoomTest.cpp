@@ -495,11 +495,13 @@ class ZoomTest : public QObject {
     QTest::addRow("message") << "message";
     QTest::addRow("close question") << "close question";
     QTest::addRow("a save that failed") << "a save that failed";
+    QTest::addRow("ten minutes' question") << "ten minutes' question";
   }
 
   void theBoxesTakeTheWindowsSize() {
     QFETCH(QString, box);
-    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    // 199 : 200 draws for twelve minutes, which an animation would not.
+    ShownWindow shown(box == "ten minutes' question" ? "outer_tracer" : "inner_tracer", ShownWindow::Wait::Active);
     QVERIFY(shown.ready);
     const auto text_at = [&](int zoom) {
       shown.window.SetZoom(zoom);
@@ -510,11 +512,14 @@ class ZoomTest : public QObject {
         QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
       } else if (box == "close question") {
         shown.window.close();
-      } else {
+      } else if (box == "a save that failed") {
         shown.Ok("1", "3");
         shown.window.Picture().Save("/dev/null/x.png");
+      } else {
+        shown.Ok("199", "200");
+        shown.window.Picture().Animations().Start("/dev/null/x.gif", {"199", "200"}, 1);
       }
-      static_cast<void>(QTest::qWaitFor([&pixels] { return pixels > 0; }));
+      static_cast<void>(QTest::qWaitFor([&pixels] { return pixels > 0; }, 20000));
       return pixels;  // none where no box came
     };
     const int at100 = text_at(100), at200 = text_at(200);

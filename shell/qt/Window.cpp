@@ -275,7 +275,9 @@ void Window::changeEvent(QEvent* event) {
 }
 
 void Window::resizeEvent(QResizeEvent* event) {
-  if (isFullScreen()) Fill(event->size());
+  // The window's size may lag behind the screen's for a while; the screen
+  // is what it will fill, and may be another screen now.
+  if (isFullScreen()) Fill(screen()->geometry().size());
   QWidget::resizeEvent(event);
 }
 
