@@ -198,14 +198,14 @@ void LauncherWindow::FollowStoredChoice() {
 void LauncherWindow::SetFullScreen(bool full) {
   if (full == isFullScreen()) return;
   if (full) {
-    windowed_at_ = pos();
+    windowed_at_ = geometry().topLeft();
     showFullScreen();
     Fill(screen()->geometry().size());
   } else {
     showNormal();
     filled_ = {};
     FitZoom(chosen_);
-    move(windowed_at_);
+    setGeometry(QRect(windowed_at_, size()));
     KeepOnDesktop(*this);
   }
 }

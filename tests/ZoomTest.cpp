@@ -466,6 +466,7 @@ class ZoomTest : public QObject {
     QCOMPARE(launcher.Size().currentText(), QString("100 %"));
     QVERIFY(launcher.Zoom() <= 100);
     QVERIFY(WhollyOnScreen(launcher));
+    const QRect windowed = launcher.geometry();
 
     shown.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
@@ -487,7 +488,7 @@ class ZoomTest : public QObject {
     QVERIFY(!launcher.isFullScreen());
     QVERIFY(!StoredFullScreen());
     QCOMPARE(launcher.Size().currentText(), QString("100 %"));
-    QVERIFY(WhollyOnScreen(launcher));
+    QTRY_COMPARE(launcher.geometry(), windowed);  // as it was
   }
 
   void theBoxesTakeTheWindowsSize_data() {
