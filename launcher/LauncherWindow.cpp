@@ -178,7 +178,9 @@ void LauncherWindow::Kept(bool kept) {
   Warn(kZoomNotKept);
 }
 
-void LauncherWindow::ShowChoice() { size_->setCurrentIndex(size_->findData(full_screen_ ? kFullScreenEntry : chosen_)); }
+void LauncherWindow::ShowChoice() {
+  size_->setCurrentIndex(size_->findData(full_screen_ ? kFullScreenEntry : chosen_));
+}
 
 void LauncherWindow::FollowStoredChoice() {
   const int stored = StoredZoom();

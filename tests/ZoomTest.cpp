@@ -345,7 +345,8 @@ class ZoomTest : public QObject {
     // other way within it and in the middle.
     const QRectF form = FormArea(window);
     const QRectF room(QPointF(0, 0), QSizeF(screen.size()));
-    const QString where = QString("form at %1, %2, %3 × %4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height());
+    const QString where =
+        QString("form at %1, %2, %3 × %4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height());
     QVERIFY2(room.adjusted(-2, -2, 2, 2).contains(form), qPrintable(where));
     QVERIFY2(room.width() - form.width() <= 3 || room.height() - form.height() <= 3, qPrintable(where));
     QVERIFY2(std::abs(form.left() - (room.right() - form.right())) <= 3, qPrintable(where));
@@ -525,7 +526,8 @@ class ZoomTest : public QObject {
     };
     const int at100 = text_at(100), at200 = text_at(200);
     QVERIFY(at100 > 0);
-    QVERIFY2(std::abs(at200 - 2 * at100) <= 1, qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100).arg(at200)));
+    QVERIFY2(std::abs(at200 - 2 * at100) <= 1,
+             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100).arg(at200)));
   }
 
   void aZoomThatCannotBeKeptIsToldOnce() {

@@ -11,6 +11,7 @@ shift
 work=$(mktemp -d)
 xvfb="" wm=""
 trap 'kill $wm $xvfb 2>/dev/null || true; wait $wm $xvfb 2>/dev/null || true; rm -r "$work"' EXIT
+: >"$work/display"  # there before Xvfb writes to it, to be read at once
 Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp >"$work/display" 2>/dev/null &
 xvfb=$!
 display=""
