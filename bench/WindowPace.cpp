@@ -1,7 +1,8 @@
 // Measures one animating program in its real window: how long after start
 // the window is on screen, how long its animation takes against the pace of
-// its timer, and the process's CPU share meanwhile. Run it through
-// window_pace.sh, which starts it under Xvfb and passes the start time.
+// its timer, and the CPU share meanwhile of the process and of the X server
+// (ROULETTES_X_PID names it). Run it through window_pace.sh, which starts it
+// under Xvfb and a window manager and passes the start time.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,13 +75,21 @@ int main(int argc, char** argv) {
   ExposeWatch watch;
   window.winId();  // the native window exists from here, so its expose can be watched
   window.windowHandle()->installEventFilter(&watch);
-  // ROULETTES_ZOOM=200 measures the window zoomed, drawn at twice the resolution.
+  // ROULETTES_ZOOM=200 measures the window zoomed, drawn at twice the
+  // resolution; ROULETTES_FULL_SCREEN=1 the window filling the screen.
   if (const char* zoom = std::getenv("ROULETTES_ZOOM")) window.SetZoom(std::atoi(zoom));
   roulettes::PlaceOnDesktop(window);
-  window.show();
+  const char* full = std::getenv("ROULETTES_FULL_SCREEN");
+  if (full && std::string(full) == "1") {
+    window.SetFullScreen(true);
+  } else {
+    window.show();
+  }
+  const char* x_pid = std::getenv("ROULETTES_X_PID");
+  const long server = x_pid ? std::atol(x_pid) : 0;
   window.activateWindow();
 
-  double start = 0, cpu_start = 0;
+  double start = 0, cpu_start = 0, server_start = 0;
   QTimer::singleShot(500, [&] {
     std::printf("before OK: peak %.1f MB\n", PeakResidentMb());
     if (run->edit1) {
@@ -90,6 +99,7 @@ int main(int argc, char** argv) {
     static_cast<QPushButton*>(window.Control("Button1"))->click();
     start = Now();
     cpu_start = CpuSeconds();
+    server_start = server ? CpuSecondsOf(server) : 0;
   });
   QTimer* last = nullptr;
   for (QTimer* timer : window.Timers()) {
@@ -99,12 +109,17 @@ int main(int argc, char** argv) {
   QObject::connect(last, &QTimer::timeout, [&] {
     if (start == 0 || StateOf(*program, run->angle) < run->end) return;
     const double took = Now() - start, cpu = CpuSeconds() - cpu_start;
+    const double server_cpu = server ? CpuSecondsOf(server) - server_start : 0;
     const double ideal = run->ticks * last->interval() / 1000.0;
-    std::printf("zoom %d %%, screen scale %.2f\n", window.Zoom(), window.devicePixelRatioF());
+    std::printf("%s at %.1f %%, window %dx%d, screen scale %.2f\n", window.FullScreen() ? "full screen" : "zoom",
+                window.Shown(), window.width(), window.height(), window.devicePixelRatioF());
     std::printf("%s window on screen after start: %.0f ms\n", run->program, (watch.shown - launched) * 1000);
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);
     std::printf("CPU while animating: %.3f s of %.3f s, %.2f %% of one core\n", cpu, took, cpu / took * 100);
+    if (server) {
+      std::printf("X server's CPU meanwhile: %.3f s, %.2f %% of one core\n", server_cpu, server_cpu / took * 100);
+    }
     std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
     app.exit(0);
   });

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Times an animating program's real window under Xvfb: start-up to first
-# expose, the whole animation against its timer's pace, and the CPU share
-# meanwhile. PROGRAM is inner_tracer (1 : 3, 1080 ticks of 10 ms, the default)
-# or wheel_animator ("Start", 252 ticks of 50 ms). QT_SCALE_FACTOR=2 measures
-# a screen scaled to 200 %, ROULETTES_ZOOM=200 the window zoomed to 200 %.
+# Times an animating program's real window under Xvfb and openbox: start-up
+# to first expose, the whole animation against its timer's pace, and the
+# CPU share meanwhile of the program and of the X server. PROGRAM is
+# inner_tracer (1 : 3, 1080 ticks of 10 ms, the default) or wheel_animator
+# ("Start", 252 ticks of 50 ms). SCREEN=1920x1080 sets the screen (2560x1600
+# by default), QT_SCALE_FACTOR=2 measures a screen scaled to 200 %,
+# ROULETTES_ZOOM=200 the window zoomed to 200 %, ROULETTES_FULL_SCREEN=1 the
+# window filling the screen (F11).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/build-env
@@ -11,4 +14,16 @@ tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace -j"$(nproc)" >/dev/null
 program=${1:-inner_tracer}
-xvfb-run -a -s "-screen 0 2560x1600x24" sh -c "build/bin/window_pace $program \"\$(date +%s.%N)\""
+screen=${SCREEN:-2560x1600}
+# A display of its own, and its server's process to measure.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null &
+server=$!
+wm=""
+trap 'kill $wm $server 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+ROULETTES_X_PID=$server build/bin/window_pace "$program" "$(date +%s.%N)"

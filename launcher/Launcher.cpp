@@ -82,7 +82,11 @@ int RunLauncher(int argc, char** argv) {
                         [dir](const QString& program) { return StartProgram(dir, program); });
   window.FitZoom(StoredZoom());
   PlaceOnDesktop(window);
-  window.show();
+  if (StoredFullScreen()) {
+    window.SetFullScreen(true);
+  } else {
+    window.show();
+  }
   return app.exec();
 }
 

@@ -8,9 +8,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "shell/qt/Dialogs.h"
 #include "shell/qt/RunWindow.h"
 #include "shell/qt/Zoom.h"
 
@@ -83,6 +87,8 @@ QAccessibleInterface* SizeBoxFactory(const QString&, QObject* object) {
 
 constexpr int kColumns = 3;
 constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
+// "Velikost"'s entry for the whole screen, among the steps' percents.
+constexpr int kFullScreenEntry = 0;
 
 }  // namespace
 
@@ -124,8 +130,18 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
   for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
-  size_->setCurrentIndex(size_->findData(StoredZoom()));
-  connect(size_, &QComboBox::activated, this, [this](int index) { ChooseZoom(size_->itemData(index).toInt()); });
+  size_->addItem(QStringLiteral("Celá obrazovka"), kFullScreenEntry);
+  chosen_ = StoredZoom();
+  full_screen_ = StoredFullScreen();
+  ShowChoice();
+  connect(size_, &QComboBox::activated, this, [this](int index) {
+    const int entry = size_->itemData(index).toInt();
+    if (entry == kFullScreenEntry) {
+      ChooseFullScreen();
+    } else {
+      ChooseZoom(entry);
+    }
+  });
   // Named by its label, not by the size it shows.
   const QString size_name = QStringLiteral("Velikost");
   size_->setAccessibleName(size_name);
@@ -139,12 +155,13 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(tiles_);
+  note_ = new Note(*this);
   SetZoom(100);
   AddZoomKeys();
   tiles_->setFocus();
 }
 
-void LauncherWindow::SetZoom(int percent) {
+void LauncherWindow::SetZoom(double percent) {
   zoom_ = percent;
   QFont text = font();
   text.setPixelSize(std::max(1, Zoomed(text_pixels_, percent)));
@@ -167,8 +184,18 @@ void LauncherWindow::SetZoom(int percent) {
   const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   tiles_->setMinimumWidth(kColumns * tiles_->gridSize().width() + frame + scroll_bar);
   tiles_->setMinimumHeight(rows * tiles_->gridSize().height() + frame);
-  if (layout()) layout()->activate();
-  resize(sizeHint());
+  // Full screen, the tiles stay three a row, in the middle; a window the
+  // user widened may show more.
+  tiles_->setMaximumWidth(isFullScreen() ? tiles_->minimumWidth() : QWIDGETSIZE_MAX);
+  if (layout()) {
+    layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
+    // Full screen, the layout must not set the window's least size: larger
+    // than the window before the screen's window system has resized it, it
+    // would resize the window, and so end its full screen.
+    layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
+    layout()->activate();
+  }
+  if (!isFullScreen()) resize(sizeHint());
 }
 
 int LauncherWindow::FitZoom(int wanted) {
@@ -179,37 +206,140 @@ int LauncherWindow::FitZoom(int wanted) {
     SetZoom(percent);
     if (sizeHint().width() <= room.width() && sizeHint().height() <= room.height()) return percent;
   }
-  return zoom_;  // the smallest, with the tiles scrolling
+  return int(zoom_);  // the smallest, with the tiles scrolling
 }
 
 void LauncherWindow::ChooseZoom(int percent) {
-  const bool kept = StoreZoom(percent);
-  size_->setCurrentIndex(size_->findData(percent));
-  FitZoom(percent);
-  KeepOnDesktop(*this);
-  if (!kept && !told_zoom_not_kept_) {
-    told_zoom_not_kept_ = true;
-    QMessageBox::warning(this, windowTitle(), kZoomNotKept);
+  const bool kept = StoreZoom(percent) && StoreFullScreen(false);
+  chosen_ = percent;
+  full_screen_ = false;
+  ShowChoice();
+  if (isFullScreen()) {
+    SetFullScreen(false);
+  } else {
+    FitZoom(percent);
+    KeepOnDesktop(*this);
+  }
+  Kept(kept);
+}
+
+void LauncherWindow::ChooseFullScreen() {
+  const bool kept = StoreFullScreen(true);
+  full_screen_ = true;
+  ShowChoice();
+  SetFullScreen(true);
+  Kept(kept);
+}
+
+void LauncherWindow::Kept(bool kept) {
+  if (kept || told_zoom_not_kept_) return;
+  told_zoom_not_kept_ = true;
+  Warn(kZoomNotKept);
+}
+
+void LauncherWindow::ShowChoice() {
+  size_->setCurrentIndex(size_->findData(full_screen_ ? kFullScreenEntry : chosen_));
+}
+
+void LauncherWindow::FollowStoredChoice() {
+  const int stored = StoredZoom();
+  const bool full = StoredFullScreen();
+  if (stored == chosen_ && full == full_screen_) return;
+  chosen_ = stored;
+  full_screen_ = full;
+  ShowChoice();
+  if (full != isFullScreen()) {
+    SetFullScreen(full);
+  } else if (!full) {
+    FitZoom(stored);
+    KeepOnDesktop(*this);
   }
 }
 
+void LauncherWindow::SetFullScreen(bool full) {
+  if (full == isFullScreen()) return;
+  if (full) {
+    windowed_at_ = geometry().topLeft();
+    showFullScreen();
+    Fill(screen()->geometry().size());
+  } else {
+    showNormal();
+    filled_ = {};
+    FitZoom(chosen_);
+    setGeometry(QRect(windowed_at_, size()));
+    KeepOnDesktop(*this);
+  }
+}
+
+void LauncherWindow::Fill(QSize room) {
+  if (room == filled_) return;
+  filled_ = room;
+  // Text, margins and the size box do not scale in proportion: from the
+  // proportion at 100 %, a few tries make it fit.
+  SetZoom(100);
+  double percent = FillingZoom(sizeHint(), room);
+  for (int tries = 0; tries < 4; ++tries) {
+    SetZoom(percent);
+    const QSize hint = sizeHint();
+    if (hint.width() <= room.width() && hint.height() <= room.height()) return;
+    percent *= std::min(double(room.width()) / hint.width(), double(room.height()) / hint.height()) * 0.99;
+  }
+}
+
+void LauncherWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowStoredChoice();
+  // Out of full screen by the window manager's hand: back to the step.
+  if (event->type() == QEvent::WindowStateChange && !filled_.isEmpty() && !isFullScreen()) {
+    filled_ = {};
+    FitZoom(chosen_);
+  }
+  QWidget::changeEvent(event);
+}
+
+void LauncherWindow::resizeEvent(QResizeEvent* event) {
+  // The window's size may lag behind the screen's for a while; the screen
+  // is what it will fill.
+  if (isFullScreen()) Fill(screen()->geometry().size());
+  QWidget::resizeEvent(event);
+}
+
+void LauncherWindow::Warn(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  AtZoom(box, zoom_);
+  box.exec();
+}
+
 void LauncherWindow::AddZoomKeys() {
-  // As in the programs: a step up only where the screen holds it.
-  const auto step_to = [this](int percent) {
-    const int before = zoom_;
-    if (percent > before && FitZoom(percent) != percent) {
-      SetZoom(before);
+  // As in the programs: a step up only where the screen holds it, else a
+  // note says so; full screen is larger than any step.
+  const auto step_to = [this](int percent, bool up) {
+    const double before = zoom_;
+    if (up && (isFullScreen() || FitZoom(percent) != percent)) {
+      if (!isFullScreen()) SetZoom(before);
+      note_->Say(kZoomTooLarge);
       return;
     }
     ChooseZoom(percent);
   };
   for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step_to] { step_to(NextZoom(zoom_)); });
+    connect(new QShortcut(key, this), &QShortcut::activated, this,
+            [this, step_to] { step_to(NextZoom(int(std::floor(zoom_))), true); });
   }
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
-          [this, step_to] { step_to(PreviousZoom(zoom_)); });
+          [this, step_to] { step_to(PreviousZoom(int(std::ceil(zoom_))), false); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-          [step_to] { step_to(100); });
+          [step_to] { step_to(100, false); });
+  connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
+    if (isFullScreen()) {
+      ChooseZoom(chosen_);
+    } else {
+      ChooseFullScreen();
+    }
+  });
+  // Nothing else in the launcher answers Escape.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    if (isFullScreen()) ChooseZoom(chosen_);
+  });
 }
 
 void LauncherWindow::Start(const QListWidgetItem& item) {
@@ -222,7 +352,7 @@ void LauncherWindow::Start(const QListWidgetItem& item) {
   last_started_ = program;
   since_start_.start();
   if (start_(program)) return;
-  QMessageBox::warning(this, windowTitle(), QStringLiteral("Program %1 se nepodařilo spustit.").arg(program));
+  Warn(QStringLiteral("Program %1 se nepodařilo spustit.").arg(program));
 }
 
 }  // namespace roulettes

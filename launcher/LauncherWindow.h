@@ -2,8 +2,9 @@
 // The launcher's window: one tile per program, its picture above its
 // caption, in a grid that the mouse and the keyboard both work (arrows move,
 // Enter or a single click starts the program), and "Velikost", the zoom of
-// the launcher and of every program it starts. Every tile carries its
-// caption as its accessible name. The window neither runs the examples nor
+// the launcher and of every program it starts, or "Celá obrazovka", which
+// they all fill. "Velikost" shows the choice as it is kept, also after a
+// program changed it. Every tile carries its caption as its accessible name. The window neither runs the examples nor
 // knows how a program is started: it hands the program's name to `start`,
 // once for a double press.
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "launcher/Tiles.h"
+#include "shell/qt/Note.h"
 
 namespace roulettes {
 
@@ -31,9 +33,10 @@ class LauncherWindow : public QWidget {
   QListWidget& Tiles() { return *tiles_; }
   QComboBox& Size() { return *size_; }
   // Scales the window, its text and the pictures, drawn afresh at the
-  // screen's resolution; 100 is the natural size.
-  void SetZoom(int percent);
-  int Zoom() const { return zoom_; }
+  // screen's resolution; 100 is the natural size. Full screen, it only
+  // scales what is inside.
+  void SetZoom(double percent);
+  double Zoom() const { return zoom_; }
   // Shows the window at the largest step at or below `wanted` at which it
   // fits the screen, and gives that step.
   int FitZoom(int wanted);
@@ -41,10 +44,27 @@ class LauncherWindow : public QWidget {
   // cannot be written, it says so once), and shown as far as the screen
   // holds.
   void ChooseZoom(int percent);
+  // The whole screen, for the launcher and every program, kept the same way.
+  void ChooseFullScreen();
+  // Fills the screen, everything inside scaled to it, or returns to the
+  // step chosen; keeps nothing.
+  void SetFullScreen(bool full);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Start(const QListWidgetItem& item);
   void AddZoomKeys();
+  // Everything inside as large as `room` holds, three tiles a row.
+  void Fill(QSize room);
+  // Shows the kept choice in "Velikost", and takes it where a program
+  // changed it meanwhile.
+  void FollowStoredChoice();
+  void ShowChoice();
+  void Warn(const QString& text);
+  void Kept(bool kept);
 
   std::vector<Tile> tile_runs_;
   QSize picture_box_;
@@ -52,8 +72,13 @@ class LauncherWindow : public QWidget {
   QListWidget* tiles_;
   QComboBox* size_;
   Starter start_;
+  Note* note_;
   int text_pixels_;  // the text's pixel height at 100 %
-  int zoom_ = 0;
+  double zoom_ = 0;
+  int chosen_ = 100;        // the step chosen, whatever the screen holds
+  bool full_screen_ = false;  // chosen
+  QSize filled_;            // the room last filled
+  QPoint windowed_at_;
   bool told_zoom_not_kept_ = false;
   QString last_started_;
   QElapsedTimer since_start_;

@@ -2,7 +2,9 @@
 // copied as the screen shows it, saved as the exact pixels, at the screen's
 // resolution or as SVG, always to the file the dialog asked about, whole or
 // not at all, a failure told with the system's reason in Czech; its
-// animation saved as a GIF on a thread, and its page printed.
+// animation saved as a GIF on a thread, until the picture is complete or for
+// the seconds chosen, and its page printed; every dialog opening in the
+// folder last saved to.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -12,6 +14,9 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +28,7 @@
 #include "shell/picture/Animation.h"
 #include "shell/picture/DeviceImage.h"
 #include "shell/picture/PictureFiles.h"
+#include "shell/qt/Suite.h"
 #include "tests/AnswerNextBox.h"
 #include "tests/CzechLocale.h"
 #include "tests/DecodedGif.h"
@@ -323,6 +329,79 @@ class PictureActionsTest : public QObject {
     const QImage raster = RasterImage(RunQuietly(*MakeProgram("inner_tracer"), {"1", "3"}, length->ms / 10).surface);
     QCOMPARE(Stray(raster, gif.last, scale), QPoint(-1, -1));
     QCOMPARE(Stray(gif.last, raster, 1 / scale), QPoint(-1, -1));
+  }
+
+  void theAnimationRunsForTheSecondsChosen() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    shown.Ok("1", "3");
+    QTemporaryDir dir;
+    bool offered = false, complete_first = false;
+    int most = 0;
+    OnNextDialog<QFileDialog>([&](QFileDialog& files) {
+      auto* seconds = files.findChild<QSpinBox*>("Seconds");
+      auto* complete = files.findChild<QRadioButton*>("UntilComplete");
+      offered = seconds && complete;
+      if (offered) {
+        complete_first = complete->isChecked();
+        most = seconds->maximum();
+        QTest::keyClick(seconds, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(seconds, "2");  // typing a number chooses it
+      }
+      files.setDirectory(dir.path());
+      files.selectFile("two seconds");
+      QMetaObject::invokeMethod(&files, "accept", Qt::DirectConnection);
+    });
+    shown.window.Picture().SaveAnimationAs();
+    QVERIFY(offered);
+    QVERIFY(complete_first);
+    QCOMPARE(most, 600);
+    AnimationSave& save = shown.window.Picture().Animations();
+    QTRY_VERIFY_WITH_TIMEOUT(!save.Running(), 30000);
+    const Decoded gif = Decode(dir.filePath("two seconds.gif"));
+    QCOMPARE(gif.total, 2000 + kHoldMs);
+    const Animation two = MakeAnimation([] { return MakeProgram("inner_tracer"); }, {"1", "3"}, 2000,
+                                        shown.window.Image().Scale());
+    QCOMPARE(gif.starts, Decode(two.gif).starts);
+  }
+
+  void theDialogsOpenInTheFolderLastSavedTo() {
+    SuiteSettings().remove("pictureFolder");
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    shown.Ok("1", "3");
+    // The dialog each opens with: where the file dialogs look, and where
+    // the print dialog would write a file.
+    const auto opened = [&](const std::function<void()>& open) {
+      QString folder;
+      OnNextDialog<QDialog>([&folder](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) folder = files->directory().absolutePath();
+        if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
+          folder = QFileInfo(printing->printer()->outputFileName()).absolutePath();
+        }
+        dialog.reject();
+      });
+      open();
+      return folder;
+    };
+    PictureActions& picture = shown.window.Picture();
+    const std::function<void()> dialogs[] = {[&] { picture.SaveAs(); }, [&] { picture.SaveAnimationAs(); },
+                                             [&] { picture.Print(); }};
+    // The first time, the Pictures folder, or the home folder without one.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString first = QDir(QFileInfo(pictures).isDir() ? pictures : QDir::homePath()).absolutePath();
+    for (const auto& open : dialogs) QCOMPARE(opened(open), first);
+
+    auto chosen = std::make_unique<QTemporaryDir>();
+    OnNextDialog<QFileDialog>([&](QFileDialog& files) {
+      files.setDirectory(chosen->path());
+      files.selectFile("first");
+      QMetaObject::invokeMethod(&files, "accept", Qt::DirectConnection);
+    });
+    picture.SaveAs();
+    QVERIFY(QFile::exists(chosen->filePath("first.png")));
+    for (const auto& open : dialogs) QCOMPARE(opened(open), chosen->path());
+    // Once that folder is gone, the first again.
+    chosen.reset();
+    for (const auto& open : dialogs) QCOMPARE(opened(open), first);
   }
 
   void aCancelledAnimationLeavesNoFile_data() {

@@ -1,9 +1,11 @@
 // The zoom of the windows and the launcher, on screens of several sizes and
 // scales (the ctest variants set them): every control, font and the surface
 // scale together, the keys step through the sizes the screen holds and the
-// choice is kept (or it is said, once, that it cannot be), and whatever was
-// chosen a window opens wholly on screen; copies of a program open
-// cascaded, counted by locks that no one else can plant.
+// choice is kept (or it is said, once, that it cannot be), a step too large
+// is refused with a note, F11 fills the screen and returns, the boxes take
+// the window's size, the launcher's "Velikost" follows what a program
+// chose, and whatever was chosen a window opens wholly on screen; copies of
+// a program open cascaded, counted by locks that no one else can plant.
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -19,10 +21,13 @@
 #include <unistd.h>
 
 #include "launcher/LauncherWindow.h"
+#include "shell/picture/PictureFiles.h"
 #include "shell/qt/Copies.h"
 #include "shell/qt/RunWindow.h"
 #include "shell/qt/Zoom.h"
+#include "tests/AnswerNextBox.h"
 #include "tests/ShownWindow.h"
+#include "tests/Stray.h"
 
 using namespace roulettes;
 using roulettes::testing::ShownWindow;
@@ -91,6 +96,45 @@ class BoxesSeen {
  private:
   QTimer poll_;
 };
+
+// Types the program's example and presses its first button, so that there
+// is a picture to show.
+void DrawExample(Window& window, const std::string& program) {
+  const ProgramEntry& entry = *FindProgram(program);
+  for (std::size_t i = 0; i < entry.inputs.size(); ++i) {
+    static_cast<QLineEdit*>(window.Control("Edit" + std::to_string(i + 1)))
+        ->setText(QString::fromStdString(entry.inputs[i]));
+  }
+  QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+}
+
+// Where the whole form lies in the window, measured from its controls: the
+// space they span at 100 % against the space they span as shown. Exact to
+// a pixel or so, as each control's edges are rounded.
+QRectF FormArea(Window& window) {
+  QRect at100, shown;
+  for (const Control& c : window.Form().Layout().controls) {
+    const QWidget* widget = window.Control(c.name);
+    if (!widget || c.parent != kForm) continue;
+    at100 |= QRect(c.left, c.top, c.width, c.height);
+    shown |= widget->geometry();
+  }
+  const double factor = double(shown.width()) / at100.width();
+  const QPointF corner = QPointF(shown.topLeft()) - QPointF(at100.topLeft()) * factor;
+  return {corner, QSizeF(window.SizeAt100()) * factor};
+}
+
+// The note on a window, if it shows one.
+QString NoteOn(const QWidget& window) {
+  const auto* note = window.findChild<QLabel*>(QStringLiteral("Note"));
+  return note && note->isVisible() ? note->text() : QString();
+}
+
+// The pixel height of a message box's text.
+int TextPixels(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  return QFontInfo(label ? label->font() : box.font()).pixelSize();
+}
 
 }  // namespace
 
@@ -271,6 +315,219 @@ class ZoomTest : public QObject {
     QVERIFY(QFileInfo(lock.arg(0)).isSymLink());
     struct stat pipe {};
     QVERIFY(lstat(QFile::encodeName(lock.arg(1)).constData(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
+  }
+
+  void f11FillsTheScreenAndReturnsTheWindowAsItWas_data() {
+    QTest::addColumn<QString>("program");
+    for (const auto& entry : Programs()) QTest::addRow("%s", entry.name) << entry.name;
+  }
+
+  void f11FillsTheScreenAndReturnsTheWindowAsItWas() {
+    QFETCH(QString, program);
+    StoreZoom(100);
+    StoreFullScreen(false);
+    auto curve = MakeProgram(program.toStdString());
+    Window window(*curve, program);
+    ShowAtStoredZoom(window, 0);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DrawExample(window, program.toStdString());
+    const QRect before = window.geometry();
+    const int zoom = window.Zoom();
+    const qreal ratio = window.devicePixelRatioF();
+
+    QTest::keyClick(&window, Qt::Key_F11);
+    QVERIFY(window.isFullScreen());
+    QVERIFY(StoredFullScreen());
+    const QRect screen = window.screen()->geometry();
+    QTRY_COMPARE(window.geometry(), screen);
+    // The form as wide or as high as the screen, within a few pixels, the
+    // other way within it and in the middle.
+    const QRectF form = FormArea(window);
+    const QRectF room(QPointF(0, 0), QSizeF(screen.size()));
+    const QString where =
+        QString("form at %1, %2, %3 × %4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height());
+    QVERIFY2(room.adjusted(-2, -2, 2, 2).contains(form), qPrintable(where));
+    QVERIFY2(room.width() - form.width() <= 3 || room.height() - form.height() <= 3, qPrintable(where));
+    QVERIFY2(std::abs(form.left() - (room.right() - form.right())) <= 3, qPrintable(where));
+    QVERIFY2(std::abs(form.top() - (room.bottom() - form.bottom())) <= 3, qPrintable(where));
+    const double factor = form.width() / window.SizeAt100().width();
+    QVERIFY2(std::abs(window.Shown() / 100 - factor) < 0.01, qPrintable(where));
+    // Controls, fonts and the surface together, the surface drawn at the
+    // screen's resolution of that size.
+    QCOMPARE(QFontInfo(window.font()).pixelSize(), Zoomed(window.Form().Layout().font_height, window.Shown()));
+    QCOMPARE(window.Image().Scale(), window.Shown() / 100 * ratio);
+    const QImage raster = RasterImage(*window.Form().Surface());
+    const QImage shown = window.Image().Shown();
+    QCOMPARE(shown.size(), (QSizeF(window.Control("Image1")->size()) * ratio).toSize());
+    QCOMPARE(Stray(raster, shown, window.Image().Scale()), QPoint(-1, -1));
+    QCOMPARE(Stray(shown, raster, 1 / window.Image().Scale()), QPoint(-1, -1));
+    for (const Control& c : window.Form().Layout().controls) {
+      QWidget* widget = window.Control(c.name);
+      if (widget && c.parent == kForm) QVERIFY2(room.toAlignedRect().contains(widget->geometry()), c.name.c_str());
+    }
+
+    QTest::keyClick(&window, Qt::Key_F11);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(!StoredFullScreen());
+    QTRY_COMPARE(window.geometry(), before);
+    QCOMPARE(window.Zoom(), zoom);
+    QCOMPARE(window.Shown(), double(zoom));
+    QCOMPARE(window.Image().Scale(), zoom / 100.0 * ratio);
+    // At 100 % on an unscaled screen, not one pixel other than the raster's.
+    if (window.Image().Scale() == 1) QCOMPARE(window.Image().Shown(), RasterImage(*window.Form().Surface()));
+  }
+
+  void aWindowOpensFullScreenWhereThatWasChosen() {
+    StoreZoom(125);
+    StoreFullScreen(true);
+    auto curve = MakeProgram("inner_roller");
+    Window window(*curve, "inner_roller");
+    ShowAtStoredZoom(window, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.isFullScreen());
+    QTRY_COMPARE(window.geometry(), window.screen()->geometry());
+    const QRectF form = FormArea(window);
+    const QSizeF room = window.screen()->geometry().size();
+    QVERIFY(room.width() - form.width() <= 3 || room.height() - form.height() <= 3);
+    // Escape leaves it too, for the step chosen as far as the screen holds it.
+    QTest::keyClick(window.Control("Edit1"), Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(window.Zoom() <= 125);
+    if (Fits(window, window.SizeAt100(), 125)) QCOMPARE(window.Zoom(), 125);
+    QVERIFY(WhollyOnScreen(window));
+    QVERIFY(!StoredFullScreen());
+    StoreZoom(100);
+  }
+
+  void aStepTooLargeIsRefusedWithANote() {
+    StoreZoom(100);
+    StoreFullScreen(false);
+    auto curve = MakeProgram("outer_tracer");
+    Window window(*curve, "outer_tracer");
+    ShowAtStoredZoom(window, 0);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* field = window.Control("Edit1");
+    // Up to the largest step the screen holds, without a note.
+    while (Fits(window, window.SizeAt100(), NextZoom(window.Zoom())) && window.Zoom() < kSteps[std::size(kSteps) - 1]) {
+      QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+      QCOMPARE(NoteOn(window), QString());
+    }
+    const int largest = window.Zoom();
+    if (largest < 300) {
+      QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+      QCOMPARE(window.Zoom(), largest);
+      QCOMPARE(NoteOn(window), QString("Větší velikost se na obrazovku nevejde"));
+    }
+    // Full screen is more than any step.
+    QTest::keyClick(field, Qt::Key_F11);
+    QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(window.isFullScreen());
+    QCOMPARE(NoteOn(window), QString("Větší velikost se na obrazovku nevejde"));
+    // A step down leaves it.
+    QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(window.Zoom() <= largest);
+    QVERIFY(WhollyOnScreen(window));
+    QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
+
+    std::vector<Tile> tiles;
+    for (auto& tile : StartTiles()) tiles.push_back(tile.get());
+    LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
+    launcher.FitZoom(100);
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    for (std::size_t i = 0; i < std::size(kSteps) && NoteOn(launcher).isEmpty(); ++i) {
+      QTest::keyClick(&launcher.Tiles(), Qt::Key_Plus, Qt::ControlModifier);
+    }
+    if (launcher.Zoom() < 300) QCOMPARE(NoteOn(launcher), QString("Větší velikost se na obrazovku nevejde"));
+    launcher.ChooseZoom(100);
+  }
+
+  void theLaunchersSizeShowsWhatAProgramChose() {
+    std::vector<Tile> tiles;
+    for (auto& tile : StartTiles()) tiles.push_back(tile.get());
+    StoreZoom(150);
+    StoreFullScreen(false);
+    LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
+    launcher.FitZoom(150);
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    QCOMPARE(launcher.Size().currentText(), QString("150 %"));
+
+    // A program, started from it, goes back to 100 % and then fills the screen.
+    ShownWindow shown("inner_roller", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_0, Qt::ControlModifier);
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    QCOMPARE(launcher.Size().currentText(), QString("100 %"));
+    QVERIFY(launcher.Zoom() <= 100);
+    QVERIFY(WhollyOnScreen(launcher));
+    const QRect windowed = launcher.geometry();
+
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_F11);
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    QCOMPARE(launcher.Size().currentText(), QString("Celá obrazovka"));
+    QVERIFY(launcher.isFullScreen());
+    // Everything inside as large as the screen holds: three tiles a row
+    // reaching across the screen or down it.
+    const QSize screen = launcher.screen()->geometry().size();
+    QTRY_COMPARE(launcher.size(), screen);
+    const QSize hint = launcher.sizeHint();
+    QVERIFY(hint.width() <= screen.width() && hint.height() <= screen.height());
+    QVERIFY(hint.width() >= screen.width() * 0.95 || hint.height() >= screen.height() * 0.95);
+
+    // Chosen in the launcher, a size is every program's again.
+    launcher.ChooseZoom(100);
+    QVERIFY(!launcher.isFullScreen());
+    QVERIFY(!StoredFullScreen());
+    QCOMPARE(launcher.Size().currentText(), QString("100 %"));
+    QTRY_COMPARE(launcher.geometry(), windowed);  // as it was
+  }
+
+  void theBoxesTakeTheWindowsSize_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addRow("message") << "message";
+    QTest::addRow("close question") << "close question";
+    QTest::addRow("a save that failed") << "a save that failed";
+    QTest::addRow("ten minutes' question") << "ten minutes' question";
+  }
+
+  void theBoxesTakeTheWindowsSize() {
+    QFETCH(QString, box);
+    // 199 : 200 draws for twelve minutes, which an animation would not.
+    ShownWindow shown(box == "ten minutes' question" ? "outer_tracer" : "inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    const auto text_at = [&](int zoom) {
+      shown.window.SetZoom(zoom);
+      int pixels = 0;
+      AnswerNextBox([&pixels](QMessageBox& box) { pixels = TextPixels(box); }, Qt::Key_Escape);
+      if (box == "message") {
+        shown.Type("Edit1", "x");
+        QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
+      } else if (box == "close question") {
+        shown.window.close();
+      } else if (box == "a save that failed") {
+        shown.Ok("1", "3");
+        shown.window.Picture().Save("/dev/null/x.png");
+      } else {
+        shown.Ok("199", "200");
+        shown.window.Picture().Animations().Start("/dev/null/x.gif", {"199", "200"}, 1);
+      }
+      static_cast<void>(QTest::qWaitFor([&pixels] { return pixels > 0; }, 20000));
+      return pixels;  // none where no box came
+    };
+    const int at100 = text_at(100), at200 = text_at(200);
+    QVERIFY(at100 > 0);
+    QVERIFY2(std::abs(at200 - 2 * at100) <= 1,
+             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100).arg(at200)));
   }
 
   void aZoomThatCannotBeKeptIsToldOnce() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -26,8 +27,9 @@ struct AnimationSave::Job {
   QByteArray gif;
 };
 
-AnimationSave::AnimationSave(QWidget& window, ProgramMaker fresh, std::function<void(const QString&)> tell)
-    : QObject(&window), window_(window), fresh_(std::move(fresh)), tell_(std::move(tell)) {}
+AnimationSave::AnimationSave(QWidget& window, ProgramMaker fresh, std::function<void(const QString&)> tell,
+                             RunDialog run)
+    : QObject(&window), window_(window), fresh_(std::move(fresh)), tell_(std::move(tell)), run_(std::move(run)) {}
 
 AnimationSave::~AnimationSave() {
   if (!thread_) return;
@@ -36,13 +38,19 @@ AnimationSave::~AnimationSave() {
   delete thread_;
 }
 
-void AnimationSave::Start(const QString& path, const std::vector<std::string>& inputs, double ratio) {
+void AnimationSave::Start(const QString& path, const std::vector<std::string>& inputs, double ratio,
+                          std::optional<int> seconds) {
   if (Running() || !fresh_) return;
   job_ = std::make_shared<Job>();
   job_->path = path;
   job_->inputs = inputs;
   job_->ratio = ratio;
   Watch();
+  if (seconds) {
+    // A length of the user's: nothing to measure, nothing to ask.
+    job_->length = AnimationLength{std::clamp(*seconds * 1000LL, 0LL, kLongestAnimationMs), false};
+    return Measured();
+  }
   Run([job = job_, fresh = fresh_] { job->length = FindLength(fresh, job->inputs, [&job] { return !job->stop; }); },
       &AnimationSave::Measured);
 }
@@ -89,11 +97,13 @@ void AnimationSave::Measured() {
     dialog_ = nullptr;
     QMessageBox box(QMessageBox::Question, window_.windowTitle(),
                     QStringLiteral("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
-                    QMessageBox::Save | QMessageBox::Cancel, &window_);
+                    QMessageBox::Save | QMessageBox::Cancel);
+    box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Save)->setText(QStringLiteral("Uložit"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Zrušit"));
     box.setDefaultButton(QMessageBox::Save);
-    if (box.exec() != QMessageBox::Save) return End();
+    run_(box);
+    if (box.standardButton(box.clickedButton()) != QMessageBox::Save) return End();
     Watch();
   }
   Run(

@@ -1,7 +1,8 @@
 #pragma once
 // Saves a figure's animation from a window: the GIF is made on a thread of
 // its own from a fresh program, while the window and its timers go on;
-// a progress dialog with "Zrušit" comes up when it takes a while. Where the
+// a progress dialog with "Zrušit" comes up when it takes a while. It runs
+// until the picture is complete or for as many seconds as asked. Where the
 // animation would run past ten minutes, a question says so once its length
 // is known and before any frame is made. The file is written only
 // once the whole GIF is made, whole or not at all: a cancelled or failed
@@ -13,10 +14,12 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/core/CurveProgram.h"
+#include "shell/qt/Dialogs.h"
 
 class QProgressDialog;
 class QThread;
@@ -26,16 +29,19 @@ namespace roulettes {
 
 class AnimationSave : public QObject {
  public:
-  AnimationSave(QWidget& window, ProgramMaker fresh, std::function<void(const QString&)> tell);
+  // `run` shows the ten minutes' question the way the window runs its boxes.
+  AnimationSave(QWidget& window, ProgramMaker fresh, std::function<void(const QString&)> tell, RunDialog run);
   // Stops a save under way, and waits for its thread.
   ~AnimationSave() override;
 
   // Whether animations can be made here, and whether one is being made.
   bool Possible() const { return static_cast<bool>(fresh_); }
   bool Running() const { return job_ != nullptr; }
-  // Makes the animation of these inputs at `ratio` and saves it to `path`;
-  // returns at once.
-  void Start(const QString& path, const std::vector<std::string>& inputs, double ratio);
+  // Makes the animation of these inputs at `ratio` and saves it to `path`:
+  // until the picture is complete, or for `seconds` (at most ten minutes'
+  // worth) where they are given; returns at once.
+  void Start(const QString& path, const std::vector<std::string>& inputs, double ratio,
+             std::optional<int> seconds = {});
   // The dialog while a save runs (shown once it takes a while), else null.
   QProgressDialog* Progress() const { return dialog_; }
 
@@ -55,6 +61,7 @@ class AnimationSave : public QObject {
   QWidget& window_;
   ProgramMaker fresh_;
   std::function<void(const QString&)> tell_;
+  RunDialog run_;
   std::shared_ptr<Job> job_;
   QThread* thread_ = nullptr;
   QProgressDialog* dialog_ = nullptr;

@@ -1,6 +1,8 @@
 #include "shell/qt/Dialogs.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace roulettes {
 
@@ -48,6 +50,17 @@ std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
   }
   dialog->setEscapeButton(escape);
   return dialog;
+}
+
+void AtZoom(QWidget& dialog, double percent) {
+  if (percent == 100) return;
+  QFont font = dialog.font();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * percent / 100))));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * percent / 100);
+  }
+  dialog.setFont(font);
 }
 
 Answer AnswerOf(const QMessageBox& dialog, const Box& box) {

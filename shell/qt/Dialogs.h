@@ -4,6 +4,7 @@
 // before `exec()`, and the answer of the button it was closed with.
 
 #include <QMessageBox>
+#include <functional>
 #include <memory>
 
 #include "shell/core/Boxes.h"
@@ -15,5 +16,14 @@ namespace roulettes {
 std::unique_ptr<QMessageBox> MakeBox(const Box& box);
 // The answer of the button that closed `dialog`, made by MakeBox(box).
 Answer AnswerOf(const QMessageBox& dialog, const Box& box);
+
+// A dialog's text at the size of the window it speaks for: its own font
+// times the window's zoom in percent, so that a box beside a window at
+// 200 % is read as easily as the window. Unchanged at 100 %.
+void AtZoom(QWidget& dialog, double percent);
+
+// How a window runs a box of its own: above it, at its size, and with the
+// focus given back afterwards.
+using RunDialog = std::function<void(QMessageBox&)>;
 
 }  // namespace roulettes

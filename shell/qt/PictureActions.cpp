@@ -1,17 +1,25 @@
 #include "shell/qt/PictureActions.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QShortcut>
-#include <QStandardPaths>
+#include <QSpinBox>
 
+#include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
 #include "shell/picture/PrintPage.h"
+#include "shell/qt/PictureFolder.h"
 #include "shell/qt/Suite.h"
 
 namespace roulettes {
@@ -28,16 +36,64 @@ PictureActions::Format FormatOf(const QString& filter) {
   return PictureActions::Format::Png;
 }
 
+// The animation dialog's own row, under the file's: how long the animation
+// runs. Until the picture is complete, as at first, or for a number of
+// seconds, which typing one chooses.
+class LengthRow {
+ public:
+  explicit LengthRow(QFileDialog& dialog)
+      : whole_(new QRadioButton(QStringLiteral("do dokončení obrázku"))),
+        timed_(new QRadioButton(QStringLiteral("počet sekund:"))),
+        seconds_(new QSpinBox) {
+    whole_->setObjectName(QStringLiteral("UntilComplete"));
+    timed_->setObjectName(QStringLiteral("ForSeconds"));
+    seconds_->setObjectName(QStringLiteral("Seconds"));
+    seconds_->setRange(1, int(kLongestAnimationMs / 1000));
+    seconds_->setValue(10);
+    seconds_->setAccessibleName(QStringLiteral("Délka animace v sekundách"));
+    whole_->setChecked(true);
+    auto* group = new QButtonGroup(&dialog);
+    group->addButton(whole_);
+    group->addButton(timed_);
+    QObject::connect(seconds_, &QSpinBox::valueChanged, timed_, [this] { timed_->setChecked(true); });
+    auto* row = new QWidget;
+    auto* boxes = new QHBoxLayout(row);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->addWidget(whole_);
+    boxes->addWidget(timed_);
+    boxes->addWidget(seconds_);
+    boxes->addStretch();
+    auto* label = new QLabel(QStringLiteral("Délka animace:"));
+    label->setBuddy(whole_);
+    // Qt's own dialog lays its rows out in a grid: one more row below them.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      const int last = grid->rowCount();
+      grid->addWidget(label, last, 0);
+      grid->addWidget(row, last, 1, 1, grid->columnCount() - 1);
+    }
+  }
+  // Nothing until the picture is complete.
+  std::optional<int> Seconds() const {
+    if (!timed_->isChecked()) return std::nullopt;
+    return seconds_->value();
+  }
+
+ private:
+  QRadioButton* whole_;
+  QRadioButton* timed_;
+  QSpinBox* seconds_;
+};
+
 }  // namespace
 
 PictureActions::PictureActions(QWidget& window, ImageView& view, const TForm1& form,
-                               std::function<void(const QString&)> tell, ProgramMaker fresh)
+                               std::function<void(const QString&)> tell, RunDialog run, ProgramMaker fresh)
     : QObject(&window),
       window_(window),
       view_(view),
       form_(form),
       tell_(std::move(tell)),
-      animation_(new AnimationSave(window, std::move(fresh), tell_)) {
+      animation_(new AnimationSave(window, std::move(fresh), tell_, std::move(run))) {
   view_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view_, &QWidget::customContextMenuRequested, this, &PictureActions::ShowMenu);
   // Ctrl+C stays the fields' own copy; only saving has a key of its own.
@@ -86,7 +142,7 @@ void PictureActions::Prepare(QFileDialog& dialog) const {
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
     dialog.setDefaultSuffix(FormatOf(filter) == Format::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  dialog.setDirectory(PictureFolder());
   dialog.selectFile(ProgramName() + QStringLiteral(".png"));
 }
 
@@ -94,7 +150,9 @@ void PictureActions::SaveAs() {
   QFileDialog dialog(&window_, QStringLiteral("Uložit obrázek jako"));
   Prepare(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Save(dialog.selectedFiles().front(), FormatOf(dialog.selectedNameFilter()));
+  const QString path = dialog.selectedFiles().front();
+  KeepPictureFolder(path);
+  Save(path, FormatOf(dialog.selectedNameFilter()));
 }
 
 QSize PictureActions::SurfaceSize() const {
@@ -112,10 +170,13 @@ void PictureActions::SaveAnimationAs() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters({QStringLiteral("Animace GIF (*.gif)")});
   dialog.setDefaultSuffix(QStringLiteral("gif"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  dialog.setDirectory(PictureFolder());
   dialog.selectFile(ProgramName() + QStringLiteral(".gif"));
+  const LengthRow length(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !form_.FigureInputs()) return;
-  animation_->Start(dialog.selectedFiles().front(), *form_.FigureInputs(), view_.Scale());
+  const QString path = dialog.selectedFiles().front();
+  KeepPictureFolder(path);
+  animation_->Start(path, *form_.FigureInputs(), view_.Scale(), length.Seconds());
 }
 
 void PictureActions::Print() {
@@ -123,8 +184,16 @@ void PictureActions::Print() {
   const QSize surface = SurfaceSize();
   printer.setPageOrientation(surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(QString::fromStdString(form_.Layout().caption));
+  // The file offered, should the page go to one, is in the folder last
+  // saved to; a printer stays the one chosen first.
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  printer.setOutputFileName(QDir(PictureFolder()).filePath(ProgramName() + QStringLiteral(".pdf")));
+  printer.setOutputFormat(format);
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    KeepPictureFolder(printer.outputFileName());
+  }
   Print(printer);
 }
 

@@ -7,9 +7,11 @@
 // (where that differs), or the drawing as SVG vectors, always to the file
 // the save dialog asked about, whole or not at all, and says why when a
 // save fails (FailedSaveText). The animation is made from the figure's inputs at the zoom shown
-// (AnimationSave); the page is printed as vectors with the figure's name
-// (PaintPage). It never changes the surface, and the program's timers go on
-// meanwhile.
+// (AnimationSave), until the picture is complete or for the seconds chosen
+// in its dialog; the page is printed as vectors with the figure's name
+// (PaintPage). The dialogs open in the folder last saved to
+// (PictureFolder). It never changes the surface, and the program's timers
+// go on meanwhile.
 
 #include <QObject>
 #include <QString>
@@ -29,11 +31,12 @@ class PictureActions : public QObject {
  public:
   enum class Format { Png, ShownPng, Svg };
 
-  // `tell` shows a message the way the window shows its own; `form` names
-  // the figure on show (its caption and inputs); `fresh` makes the program
-  // again for the animation, which is not offered without it.
+  // `tell` shows a message the way the window shows its own, and `run` a
+  // box; `form` names the figure on show (its caption and inputs); `fresh`
+  // makes the program again for the animation, which is not offered
+  // without it.
   PictureActions(QWidget& window, ImageView& view, const TForm1& form, std::function<void(const QString&)> tell,
-                 ProgramMaker fresh = {});
+                 RunDialog run, ProgramMaker fresh = {});
 
   // While there is a picture on show.
   bool Available() const;

@@ -24,7 +24,8 @@ constexpr QMargins kAssumedFrame(8, 32, 8, 8);
 constexpr int kCascadeStep = 32;
 
 QMargins Frame(const QWidget& window) {
-  if (!window.isVisible()) return kAssumedFrame;
+  // Full screen, the window has no frame, but will have one again.
+  if (!window.isVisible() || window.isFullScreen()) return kAssumedFrame;
   const QRect inner = window.geometry(), outer = window.frameGeometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
@@ -73,7 +74,11 @@ void KeepOnDesktop(QWidget& window) {
 void ShowAtStoredZoom(Window& window, int copy) {
   window.SetZoom(FittingZoom(StoredZoom(), window.SizeAt100(), FreeArea(window)));
   PlaceOnDesktop(window, copy);
-  window.show();
+  if (StoredFullScreen()) {
+    window.SetFullScreen(true);
+  } else {
+    window.show();
+  }
 }
 
 int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& fresh) {

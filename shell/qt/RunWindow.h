@@ -24,7 +24,8 @@ int RunWindow(int argc, char** argv) {
 class Window;
 
 // Shows a program's window at the user's zoom, or at the largest step below
-// it that the screen holds, placed as the `copy`-th of its copies.
+// it that the screen holds, placed as the `copy`-th of its copies; full
+// screen where that is the user's choice, returning there with F11.
 void ShowAtStoredZoom(Window& window, int copy);
 
 // The room on the window's screen for its client area: the desktop less

@@ -35,6 +35,8 @@ void JoinSuite(QApplication& app) {
   QApplication::setWindowIcon(icon);
 }
 
+QSettings SuiteSettings() { return QSettings(QStringLiteral("Roulettes"), QStringLiteral("roulettes")); }
+
 QString ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).baseName(); }
 
 }  // namespace roulettes

@@ -12,11 +12,15 @@
 // - To a screen reader each window is a frame, named by its title.
 
 #include <QApplication>
+#include <QSettings>
 #include <QString>
 
 namespace roulettes {
 
 void JoinSuite(QApplication& app);
+
+// The user's settings, shared by the nine programs and the launcher.
+QSettings SuiteSettings();
 
 // The running program's own name, from its file; the application's name is
 // the suite's window class.

@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/core/ControlWords.h"
 #include "shell/qt/Dialogs.h"
@@ -23,8 +25,11 @@ namespace roulettes {
 
 namespace {
 
+// Around the form when it fills the screen: the dark of a projection's edge.
+const QColor kFullScreenBackground(24, 24, 24);
+
 // A control's own font over its parent's, its pixel height at the zoom.
-QFont ControlFont(const Font& font, const QFont& parent, int zoom) {
+QFont ControlFont(const Font& font, const QFont& parent, double zoom) {
   QFont result = parent;
   if (font.height > 0) result.setPixelSize(std::max(1, Zoomed(font.height, zoom)));
   result.setBold(font.bold);
@@ -65,7 +70,10 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   MakeControls();
   ChainTabs();
   SetZoom(100);
-  picture_ = new PictureActions(*this, *image_, form_, [this](const QString& text) { Tell(text); }, std::move(fresh));
+  picture_ = new PictureActions(
+      *this, *image_, form_, [this](const QString& text) { Tell(text); },
+      [this](QMessageBox& box) { RunModal(box); }, std::move(fresh));
+  note_ = new Note(*this);
   AddZoomKeys();
 }
 
@@ -143,6 +151,28 @@ void Window::ChainTabs() {
 
 void Window::SetZoom(int percent) {
   zoom_ = percent;
+  if (isFullScreen()) return;
+  filled_ = false;
+  if (leave_full_screen_) leave_full_screen_->setEnabled(false);
+  Arrange(percent, QPoint(0, 0));
+  const FormLayout& layout = form_.Layout();
+  resize(Zoomed(layout.ClientWidth(), percent), Zoomed(layout.ClientHeight(), percent));
+  update();
+}
+
+void Window::Fill(QSize room) {
+  const QSize at100 = SizeAt100();
+  const double percent = FillingZoom(at100, room);
+  const QSize form(Zoomed(at100.width(), percent), Zoomed(at100.height(), percent));
+  form_area_ = QRect(QPoint((room.width() - form.width()) / 2, (room.height() - form.height()) / 2), form);
+  filled_ = true;
+  if (leave_full_screen_) leave_full_screen_->setEnabled(true);
+  Arrange(percent, form_area_.topLeft());
+  update();
+}
+
+void Window::Arrange(double percent, QPoint corner) {
+  shown_ = percent;
   const FormLayout& layout = form_.Layout();
   QFont base("MS Sans Serif");
   base.setPixelSize(std::max(1, Zoomed(layout.font_height, percent)));
@@ -152,34 +182,72 @@ void Window::SetZoom(int percent) {
   for (const auto& c : layout.controls) {
     QWidget* widget = Control(c.name);
     if (!widget) continue;
-    const QRect geometry(Zoomed(c.left, percent), Zoomed(c.top, percent), Zoomed(c.width, percent),
-                         Zoomed(c.height, percent));
+    QRect geometry(Zoomed(c.left, percent), Zoomed(c.top, percent), Zoomed(c.width, percent),
+                   Zoomed(c.height, percent));
+    if (c.parent == kForm) geometry.translate(corner);
     widget->setGeometry(geometry);
     widget->setFont(FittedFont(ControlFont(c.font, widget->parentWidget()->font(), percent),
                                QString::fromStdString(c.caption), geometry.width()));
   }
   image_->SetZoom(percent / 100.0);
-  resize(Zoomed(layout.ClientWidth(), percent), Zoomed(layout.ClientHeight(), percent));
+}
+
+void Window::SetFullScreen(bool full) {
+  if (full == isFullScreen()) return;
+  if (full) {
+    windowed_ = geometry();
+    showFullScreen();
+    // At once, not only once the screen's window system has resized it.
+    Fill(screen()->geometry().size());
+  } else {
+    showNormal();
+    SetZoom(zoom_);
+    setGeometry(windowed_);
+  }
 }
 
 void Window::AddZoomKeys() {
-  const auto add = [this](const QList<QKeySequence>& keys, auto step) {
+  // The steps go from the size on show, which full screen is between them.
+  const auto add = [this](const QList<QKeySequence>& keys, bool up, auto step) {
     for (const QKeySequence& key : keys) {
-      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { ZoomTo(step(zoom_)); });
+      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, up, step] { ZoomTo(step(), up); });
     }
   };
-  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, NextZoom);
-  add({QKeySequence::ZoomOut}, PreviousZoom);
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 100; });
+  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, true,
+      [this] { return NextZoom(int(std::floor(shown_))); });
+  add({QKeySequence::ZoomOut}, false, [this] { return PreviousZoom(int(std::ceil(shown_))); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, false, [] { return 100; });
+  connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
+    SetFullScreen(!isFullScreen());
+    Keep();
+  });
+  // Escape is the window's own only while it fills the screen.
+  leave_full_screen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  leave_full_screen_->setEnabled(filled_);
+  connect(leave_full_screen_, &QShortcut::activated, this, [this] {
+    SetFullScreen(false);
+    Keep();
+  });
 }
 
-void Window::ZoomTo(int percent) {
-  // Never further than the screen holds: a step too large is not taken.
+void Window::ZoomTo(int percent, bool up) {
+  // Never further than the screen holds: a step too large is not taken,
+  // and the window says so where the user is looking. Full screen is
+  // larger than any step the screen holds.
   const int fitting = FittingZoom(percent, SizeAt100(), FreeArea(*this));
-  if (fitting != percent && percent > zoom_) return;
+  if (up && (isFullScreen() || fitting != percent)) {
+    note_->Say(kZoomTooLarge);
+    return;
+  }
+  SetFullScreen(false);
   SetZoom(fitting);
   KeepOnDesktop(*this);
-  if (!StoreZoom(zoom_) && !told_zoom_not_kept_) {
+  Keep();
+}
+
+void Window::Keep() {
+  const bool zoom_kept = StoreZoom(zoom_);
+  if (!(StoreFullScreen(isFullScreen()) && zoom_kept) && !told_zoom_not_kept_) {
     told_zoom_not_kept_ = true;
     Tell(kZoomNotKept);
   }
@@ -211,7 +279,22 @@ void Window::Handle(Handler handler, ImageView::When when) {
 void Window::changeEvent(QEvent* event) {
   // The form runs activation only the first time.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Handle([this] { form_.FormActivate(); });
+  // Out of full screen by the window manager's hand: back to the zoom.
+  if (event->type() == QEvent::WindowStateChange && filled_ && !isFullScreen()) SetZoom(zoom_);
   QWidget::changeEvent(event);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  // The window's size may lag behind the screen's for a while; the screen
+  // is what it will fill, and may be another screen now.
+  if (isFullScreen()) Fill(screen()->geometry().size());
+  QWidget::resizeEvent(event);
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+  if (!filled_) return QWidget::paintEvent(event);
+  QPainter painter(this);
+  for (const QRect& margin : QRegion(rect()).subtracted(form_area_)) painter.fillRect(margin, kFullScreenBackground);
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
@@ -268,6 +351,7 @@ void Window::RunModal(QMessageBox& box) {
   const QPointer<QWidget> had_focus = focusWidget();
   // A transient child of the window, so that it stays above it, yet without
   // a parent widget, so that Qt centres it on the screen.
+  AtZoom(box, shown_);
   box.winId();
   if (box.windowHandle() && windowHandle()) box.windowHandle()->setTransientParent(windowHandle());
   box.exec();

@@ -1,10 +1,12 @@
 #pragma once
 // The real window of one program: builds its widgets from the layout table,
 // runs its timers, shows the dialogs and forwards every event to TForm1;
-// scales itself to the user's zoom.
-// It holds no program state and draws nothing of its own.
+// scales itself to the user's zoom, or fills the screen (F11).
+// It holds no program state and draws nothing of its own but the
+// background around the form when full screen.
 
 #include <QMessageBox>
+#include <QShortcut>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/qt/ImageView.h"
+#include "shell/qt/Note.h"
 #include "shell/qt/PictureActions.h"
 
 namespace roulettes {
@@ -36,9 +39,17 @@ class Window : public QWidget, public FormHost {
   ImageView& Image() { return *image_; }
   // Shows the whole window at a zoom in percent: controls, fonts and the
   // surface, which is drawn at the resulting resolution. 100 is the layout
-  // table's own size.
+  // table's own size. Full screen, it is the size the window returns to.
   void SetZoom(int percent);
   int Zoom() const { return zoom_; }
+  // The whole screen: the form scaled in its proportions until it is as
+  // wide or as high as the screen, at whatever factor that is, centred on
+  // a dark background, its surface drawn at that resolution. Off again,
+  // the window as it was, at its zoom and place.
+  void SetFullScreen(bool full);
+  bool FullScreen() const { return filled_; }
+  // The zoom on show in percent: the step, or the full screen's factor.
+  double Shown() const { return shown_; }
   // The client area's size at 100 %.
   QSize SizeAt100() const;
   // The desktop session wants to end: the close question, where the
@@ -76,6 +87,8 @@ class Window : public QWidget, public FormHost {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // Every key on a control goes to the form first (Enter on a button);
   // Alt with a key types nothing into a field, since no control has an
   // access key.
@@ -87,9 +100,16 @@ class Window : public QWidget, public FormHost {
   void StartTimer(const roulettes::Control& c);
   void ChainTabs();
   // Ctrl++, Ctrl+- and Ctrl+0: the next step up or down, or 100 %, as far
-  // as the screen holds, kept as the user's choice.
+  // as the screen holds, and F11 (Escape too, while full screen): the
+  // whole screen and back, each kept as the user's choice. A step up that
+  // the screen does not hold is refused with a note on the window.
   void AddZoomKeys();
-  void ZoomTo(int percent);
+  void ZoomTo(int percent, bool up);
+  void Keep();
+  // Controls, fonts and the surface at a zoom, the form's corner at `corner`.
+  void Arrange(double percent, QPoint corner);
+  // The form as large as `room` holds, centred in it.
+  void Fill(QSize room);
   // A message of the window's own, not the program's: titled with the
   // window's caption.
   void Tell(const QString& text);
@@ -111,7 +131,13 @@ class Window : public QWidget, public FormHost {
   QTimer slice_timer_;
   ImageView* image_ = nullptr;
   PictureActions* picture_ = nullptr;
+  Note* note_ = nullptr;
+  QShortcut* leave_full_screen_ = nullptr;
   int zoom_ = 100;
+  double shown_ = 100;
+  bool filled_ = false;  // full screen, the form filling it
+  QRect form_area_;      // where the form lies then
+  QRect windowed_;       // where the window goes back to
   bool ending_ = false;          // the close question was answered yes
   bool in_close_event_ = false;  // the form is asked from within closeEvent
   bool told_zoom_not_kept_ = false;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "shell/qt/Suite.h"
+
 namespace roulettes {
 
 namespace {
@@ -13,7 +15,10 @@ namespace {
 constexpr std::array<int, 14> kSteps{25, 33, 50, 67, 75, 80, 90, 100, 125, 150, 175, 200, 250, 300};
 constexpr int kFirstUserStep = 7;
 
-QSettings Settings() { return QSettings(QStringLiteral("Roulettes"), QStringLiteral("roulettes")); }
+bool Kept(QSettings& settings) {
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
 
 }  // namespace
 
@@ -32,16 +37,23 @@ int PreviousZoom(int percent) {
 }
 
 int StoredZoom() {
-  const int percent = Settings().value(QStringLiteral("zoom"), 100).toInt();
+  const int percent = SuiteSettings().value(QStringLiteral("zoom"), 100).toInt();
   const bool known = std::find(kSteps.begin() + kFirstUserStep, kSteps.end(), percent) != kSteps.end();
   return known ? percent : 100;
 }
 
 bool StoreZoom(int percent) {
-  QSettings settings = Settings();
+  QSettings settings = SuiteSettings();
   settings.setValue(QStringLiteral("zoom"), percent);
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  return Kept(settings);
+}
+
+bool StoredFullScreen() { return SuiteSettings().value(QStringLiteral("fullScreen"), false).toBool(); }
+
+bool StoreFullScreen(bool full) {
+  QSettings settings = SuiteSettings();
+  settings.setValue(QStringLiteral("fullScreen"), full);
+  return Kept(settings);
 }
 
 std::vector<int> StepsDownFrom(int percent) {
@@ -61,6 +73,10 @@ int FittingZoom(int wanted, QSize size, QSize room) {
   return steps.back();
 }
 
-int Zoomed(int length, int percent) { return int(std::lround(length * percent / 100.0)); }
+double FillingZoom(QSize size, QSize room) {
+  return 100.0 * std::min(double(room.width()) / size.width(), double(room.height()) / size.height());
+}
+
+int Zoomed(int length, double percent) { return int(std::lround(length * percent / 100.0)); }
 
 }  // namespace roulettes

@@ -1,8 +1,9 @@
 #pragma once
 // The size at which the suite's windows are shown, as a browser's zoom: the
-// steps the user goes through with Ctrl++ and Ctrl+-, the user's choice
-// kept for the nine programs and the launcher alike, and the largest step
-// that lets a window fit the screen. It scales nothing itself.
+// steps the user goes through with Ctrl++ and Ctrl+-, or the whole screen
+// (F11); the user's choice kept for the nine programs and the launcher
+// alike; the largest step that lets a window fit the screen, and the factor
+// at which it fills it. It scales nothing itself.
 
 #include <QSize>
 #include <QString>
@@ -24,6 +25,10 @@ int StoredZoom();
 // False where the settings could not be written: the choice holds only
 // until the program ends.
 bool StoreZoom(int percent);
+// Whether the windows open full screen, filling it; the step above is the
+// size they take when they leave it.
+bool StoredFullScreen();
+bool StoreFullScreen(bool full);
 // What a window says, once, when that happens.
 inline const QString kZoomNotKept =
     QStringLiteral("Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.");
@@ -34,7 +39,12 @@ inline const QString kZoomNotKept =
 // none fits.
 int FittingZoom(int wanted, QSize size, QSize room);
 
-// A length at a zoom, rounded to whole pixels; exact at 100 %.
-int Zoomed(int length, int percent);
+// The zoom in percent, not a step, at which a window of `size` at 100 %
+// fills `room` in its proportions: as wide as the room or as high.
+double FillingZoom(QSize size, QSize room);
+
+// A length at a zoom in percent, a step's or any other, rounded to whole
+// pixels; exact at 100 %.
+int Zoomed(int length, double percent);
 
 }  // namespace roulettes
