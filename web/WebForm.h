@@ -5,7 +5,7 @@
 // <canvas>. The page keeps the fields' texts here as they are typed, tells
 // how much time has passed, shows the boxes and forwards every event;
 // everything the program does goes through TForm1, and the timers through
-// the module's TimerClock. The boxes do not wait: the message and error
+// the module's PacedClock, which also decides pause, step and tempo. The boxes do not wait: the message and error
 // boxes end their handler anyway, and each answer comes back later. While
 // a box is open the slices of a long drawing wait, as behind the window's
 // modal dialogs.
@@ -26,7 +26,7 @@
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/core/ScaledCanvas.h"
-#include "shell/headless/TimerClock.h"
+#include "shell/headless/PacedClock.h"
 
 namespace roulettes {
 
@@ -59,8 +59,15 @@ class WebForm : public FormHost, private CanvasListener {
   void Slice();
   // `ms` more have passed: every tick due by then, in order.
   void PassTime(double ms);
-  // Milliseconds until the next tick falls due.
+  // Milliseconds until the next tick falls due; the longest wait while paused.
   double UntilNextTick() const;
+  // A figure from a link, at the tempo it asks for (TForm1::OpenFigureLink).
+  bool OpenFigureLink(const std::string& link);
+  // A pace command of the table by its name ("pause", "step", "slower",
+  // "faster") at the time last passed; false when it is not one or cannot
+  // be done now.
+  bool RunPaceCommand(const std::string& name);
+  const PacedClock& Clock() const { return clock_; }
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
   int Scale() const { return scale_; }
@@ -94,8 +101,8 @@ class WebForm : public FormHost, private CanvasListener {
   std::unique_ptr<CurveProgram> program_;
   emscripten::val host_;
   TForm1 form_;
-  TimerClock clock_;
-  double elapsed_ = 0;  // real time told, the clock's to the whole millisecond
+  PacedClock clock_;
+  double elapsed_ = 0;  // real time told
   bool ended_ = false;
   int open_boxes_ = 0;
   bool slice_waiting_ = false;  // a slice's turn came behind a box

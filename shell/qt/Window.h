@@ -1,9 +1,12 @@
 #pragma once
 // The real window of one program: builds its widgets from the layout table,
-// runs its timers, shows the dialogs and forwards every event to TForm1;
-// scales itself to the user's zoom.
+// runs its timers by the paced clock (one precise QTimer, set for the next
+// due tick at the present tempo), shows the dialogs and forwards every event
+// to TForm1; runs the commands of its menu and keys; scales itself to the
+// user's zoom.
 // It holds no program state and draws nothing of its own.
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -13,9 +16,12 @@
 #include <vector>
 
 #include "shell/core/Boxes.h"
+#include "shell/core/Commands.h"
 #include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
+#include "shell/headless/PacedClock.h"
+#include "shell/qt/CommandMenu.h"
 #include "shell/qt/ImageView.h"
 #include "shell/qt/PictureActions.h"
 
@@ -27,12 +33,19 @@ class Window : public QWidget, public FormHost {
   Window(CurveProgram& program, const QString& title, ProgramMaker fresh = {});
 
   TForm1& Form() { return form_; }
-  // Opens the figure a link names (TForm1::OpenFigureLink) and shows it.
+  // Opens the figure a link names (TForm1::OpenFigureLink) and shows it, at
+  // the tempo the link asks for.
   bool OpenFigureLink(const std::string& link);
   // The widget built for a control of the layout, or null.
   QWidget* Control(const std::string& name) const;
-  const std::vector<QTimer*>& Timers() const { return timers_; }
+  // The clock of the timers, and the one QTimer that wakes it.
+  const PacedClock& Clock() const { return clock_; }
+  QTimer& TimerOfClock() { return clock_timer_; }
+  // A command of the menu and keys, if it can be chosen now; how it shows.
+  void Run(Command command);
+  CommandState StateOf(Command command) const;
   PictureActions& Picture() { return *picture_; }
+  CommandMenu& Menu() { return *commands_; }
   ImageView& Image() { return *image_; }
   // Shows the whole window at a zoom in percent: controls, fonts and the
   // surface, which is drawn at the resulting resolution. 100 is the layout
@@ -78,13 +91,18 @@ class Window : public QWidget, public FormHost {
   void closeEvent(QCloseEvent* event) override;
   // Every key on a control goes to the form first (Enter on a button);
   // Alt with a key types nothing into a field, since no control has an
-  // access key.
+  // access key. The Menu key opens the window's menu, not a field's.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeControls();
   QWidget* MakeButton(const roulettes::Control& c, QWidget* parent);
-  void StartTimer(const roulettes::Control& c);
+  // Real time in milliseconds since the window was made.
+  double RealNow() const;
+  // Delivers the ticks due by now, then sets the timer for the next.
+  void RunTimers();
+  void SetClockTimer();
+  void TimerTick(const std::string& timer);
   void ChainTabs();
   // Ctrl++, Ctrl+- and Ctrl+0: the next step up or down, or 100 %, as far
   // as the screen holds, kept as the user's choice.
@@ -107,10 +125,13 @@ class Window : public QWidget, public FormHost {
   SurfaceWords surface_words_;
   QString title_;
   std::map<std::string, QWidget*> widgets_;
-  std::vector<QTimer*> timers_;
+  PacedClock clock_;
+  QElapsedTimer real_time_;
+  QTimer clock_timer_;
   QTimer slice_timer_;
   ImageView* image_ = nullptr;
   PictureActions* picture_ = nullptr;
+  CommandMenu* commands_ = nullptr;
   int zoom_ = 100;
   bool ending_ = false;          // the close question was answered yes
   bool in_close_event_ = false;  // the form is asked from within closeEvent
