@@ -226,7 +226,8 @@ TEST(PacedClock, ALimitOfLateTicksCountsInRealTime) {
   for (const Case& c : cases) {
     PacedClock clock(WithTimers({Timer("Timer1", 10)}), c.restart_after);
     Heard heard(clock);
-    for (int i = 0; i < std::abs(c.steps); ++i) clock.Run(c.steps > 0 ? Command::Faster : Command::Slower, 0, heard.Tick());
+    const Command step = c.steps > 0 ? Command::Faster : Command::Slower;
+    for (int i = 0; i < std::abs(c.steps); ++i) clock.Run(step, 0, heard.Tick());
     clock.RunTo(c.held, heard.Tick());
     EXPECT_EQ(heard.ticks.size(), c.ticks) << c.restart_after << " " << c.steps << " " << c.held;
   }

@@ -39,8 +39,11 @@ QDebug operator<<(QDebug debug, const Entry& entry) {
 }
 
 // Runs `open`, then reads the menu it opened and closes it; with the popup's
-// top left corner. No entries when no menu came.
+// top left corner. No entries when no menu came. The window that was active
+// is so again after, which the offscreen platform does not always see to
+// when a popup closes.
 QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nullptr) {
+  QWidget* active = QApplication::activeWindow();
   QList<Entry> entries;
   bool seen = false;
   QTimer poll;
@@ -59,8 +62,14 @@ QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nu
   poll.start();
   open();
   static_cast<void>(QTest::qWaitFor([&seen] { return seen; }, 5000));
+  if (active && !QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }, 200)) {
+    active->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(active));
+  }
   return entries;
 }
+
+QString Shown(Tempo tempo) { return QString::fromUtf8(tempo.Shown().data(), qsizetype(tempo.Shown().size())); }
 
 QString TextOf(const QList<Entry>& entries) {
   QString text;
@@ -90,7 +99,8 @@ class WindowCommandsTest : public QObject {
   void theMenuShowsEveryCommandWithItsKey() {
     ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
     QVERIFY(shown.ready);
-    const QList<Entry> before = MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_F10, Qt::ShiftModifier); });
+    const QList<Entry> before =
+        MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_F10, Qt::ShiftModifier); });
     // Nothing to copy yet; the pace is there already.
     QCOMPARE(before, (QList<Entry>{{"Kopírovat obrázek", "F2", false},
                                    {"Uložit obrázek jako…", "Ctrl+S", false},
@@ -178,12 +188,12 @@ class WindowCommandsTest : public QObject {
     QWidget* edit = shown.Field("Edit2");
     QWidget* button = shown.window.Control("Button3");
     QTest::keyClick(edit, Qt::Key_F4);
-    QCOMPARE(clock.Pace().Shown(), "2×");
+    QCOMPARE(Shown(clock.Pace()), QString("2×"));
     QTest::keyClick(button, Qt::Key_F4);
-    QCOMPARE(clock.Pace().Shown(), "5×");
+    QCOMPARE(Shown(clock.Pace()), QString("5×"));
     QTest::keyClick(button, Qt::Key_F4, Qt::ShiftModifier);
     QTest::keyClick(edit, Qt::Key_F4, Qt::ShiftModifier);
-    QCOMPARE(clock.Pace().Shown(), "1×");
+    QCOMPARE(Shown(clock.Pace()), QString("1×"));
     QTest::keyClick(edit, Qt::Key_F8);
     QVERIFY(clock.Paused());
     const long long at = clock.Now();
@@ -261,7 +271,7 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
     QCOMPARE(linked.window.Clock().Pace(), Tempo());
     QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=10"));
-    QCOMPARE(linked.window.Clock().Pace().Shown(), "10×");
+    QCOMPARE(Shown(linked.window.Clock().Pace()), QString("10×"));
     QCOMPARE(linked.window.Form().FigureLinkShown(linked.window.Clock().Pace()), std::string("r:a=1:3&tempo=10"));
     ShownWindow fresh("inner_tracer");
     QCOMPARE(fresh.window.Clock().Pace(), Tempo());
@@ -273,8 +283,8 @@ class WindowCommandsTest : public QObject {
   void aPauseInTheMiddleLeavesTheFinishedPictureTheDrivers() {
     QTemporaryDir dir;
     const QString png = dir.filePath("driver.png");
-    std::istringstream script("type Edit1 \"1\"\ntype Edit2 \"3\"\nclick Button1\nwait 11000\npng " + png.toStdString() +
-                              "\n");
+    std::istringstream script("type Edit1 \"1\"\ntype Edit2 \"3\"\nclick Button1\nwait 11000\npng " +
+                              png.toStdString() + "\n");
     std::ostringstream log, errors;
     auto driven = MakeProgram("inner_tracer");
     QCOMPARE(RunScript(*driven, "inner_tracer", script, log, errors), 0);

@@ -49,7 +49,9 @@ std::optional<Command> CommandOfKey(std::string_view key) {
   return std::nullopt;
 }
 
-bool OpensMenu(std::string_view key) { return std::ranges::find(kMenuKeys, key) != std::end(kMenuKeys); }
+bool OpensMenu(std::string_view key) {
+  return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), key) != std::end(kMenuKeys);
+}
 
 std::string KeyName(bool ctrl, bool alt, bool shift, std::string_view key) {
   std::string name;
