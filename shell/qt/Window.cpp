@@ -55,8 +55,8 @@ QFont FittedFont(QFont font, const QString& caption, int width) {
 }  // namespace
 
 Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
-    // A late tick is dropped, as a toolkit's timer drops it: the next comes
-    // an interval after the time it was delivered.
+    // Late ticks are dropped as a toolkit's timer drops them at 1×; faster,
+    // the clock lets a timer catch up on one interval of real time.
     : form_(program, *this), surface_words_(form_), title_(title), clock_(form_.Layout(), 0) {
   // A zero timer, not a posted call: Qt runs timers at idle priority while
   // posted events keep coming, so a chain of posted slices would starve the
@@ -106,7 +106,7 @@ void Window::MakeControls() {
       case ControlKind::Button:
         widget = MakeButton(c, parent);
         break;
-      case ControlKind::Timer:
+      case ControlKind::Timer:  // run by the clock
         break;
     }
     if (!widget) continue;
