@@ -1,8 +1,9 @@
 // Measures one animating program in its real window: how long after start
 // the window is on screen, how long its animation takes against the pace of
-// its timer, and the CPU share meanwhile of the process and of the X server
-// (ROULETTES_X_PID names it). Run it through window_pace.sh, which starts it
-// under Xvfb and a window manager and passes the start time.
+// its timer at a tempo (1× unless given, otherwise opened from a link that
+// asks for it), and the CPU share meanwhile of the process and of the X
+// server (ROULETTES_X_PID names it). Run it through window_pace.sh, which
+// starts it under Xvfb and a window manager and passes the start time.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "bench/Clock.h"
 #include "programs/Programs.h"
+#include "shell/core/Tempo.h"
 #include "shell/qt/RunWindow.h"
 #include "shell/qt/Suite.h"
 #include "shell/qt/Window.h"
@@ -27,6 +29,7 @@ struct Animation {
   const char* program;
   const char* edit1;  // null: no fields
   const char* edit2;
+  const char* link;
   const char* angle;  // the state variable that reaches `end`
   double end;
   int ticks;  // of the fastest timer, the one that runs last
@@ -34,8 +37,8 @@ struct Animation {
 };
 
 const Animation kAnimations[] = {
-    {"inner_tracer", "1", "3", "TraceAngle", 1080, 1080, "Timer2"},
-    {"wheel_animator", nullptr, nullptr, "TraceAngle", 1140, 252, "Timer3"},
+    {"inner_tracer", "1", "3", "r:a=1:3", "TraceAngle", 1080, 1080, "Timer2"},
+    {"wheel_animator", nullptr, nullptr, "start", "TraceAngle", 1140, 252, "Timer3"},
 };
 
 double StateOf(roulettes::CurveProgram& program, const char* variable) {
@@ -60,12 +63,13 @@ class ExposeWatch : public QObject {
 int main(int argc, char** argv) {
   const std::string name = argc > 1 ? argv[1] : "inner_tracer";
   const double launched = argc > 2 ? std::atof(argv[2]) : Now();
+  const auto tempo = roulettes::Tempo::Read(argc > 3 ? argv[3] : "1");
   const Animation* run = nullptr;
   for (const Animation& a : kAnimations) {
     if (name == a.program) run = &a;
   }
-  if (!run) {
-    std::fprintf(stderr, "usage: window_pace inner_tracer|wheel_animator [START]\n");
+  if (!run || !tempo) {
+    std::fprintf(stderr, "usage: window_pace inner_tracer|wheel_animator [START [TEMPO]]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -92,27 +96,29 @@ int main(int argc, char** argv) {
   double start = 0, cpu_start = 0, server_start = 0;
   QTimer::singleShot(500, [&] {
     std::printf("before OK: peak %.1f MB\n", PeakResidentMb());
-    if (run->edit1) {
-      static_cast<QLineEdit*>(window.Control("Edit1"))->setText(run->edit1);
-      static_cast<QLineEdit*>(window.Control("Edit2"))->setText(run->edit2);
+    if (*tempo != roulettes::Tempo()) {
+      window.OpenFigureLink(std::string(run->link) + "&tempo=" + std::string(tempo->LinkText()));
+    } else {
+      if (run->edit1) {
+        static_cast<QLineEdit*>(window.Control("Edit1"))->setText(run->edit1);
+        static_cast<QLineEdit*>(window.Control("Edit2"))->setText(run->edit2);
+      }
+      static_cast<QPushButton*>(window.Control("Button1"))->click();
     }
-    static_cast<QPushButton*>(window.Control("Button1"))->click();
     start = Now();
     cpu_start = CpuSeconds();
     server_start = server ? CpuSecondsOf(server) : 0;
   });
-  QTimer* last = nullptr;
-  for (QTimer* timer : window.Timers()) {
-    if (timer->objectName() == run->timer) last = timer;
-  }
-  // Connected after the window's own handler, so it sees the tick's result.
-  QObject::connect(last, &QTimer::timeout, [&] {
+  const int interval = program->Layout().Find(run->timer)->interval;
+  // Connected after the window's own handler, so it sees the ticks' result.
+  QObject::connect(&window.TimerOfClock(), &QTimer::timeout, [&] {
     if (start == 0 || StateOf(*program, run->angle) < run->end) return;
     const double took = Now() - start, cpu = CpuSeconds() - cpu_start;
     const double server_cpu = server ? CpuSecondsOf(server) - server_start : 0;
-    const double ideal = run->ticks * last->interval() / 1000.0;
-    std::printf("%s at %.1f %%, window %dx%d, screen scale %.2f\n", window.FullScreen() ? "full screen" : "zoom",
-                window.Shown(), window.width(), window.height(), window.devicePixelRatioF());
+    const double ideal = run->ticks * interval / 1000.0 / tempo->Factor();
+    std::printf("%s at %.1f %%, window %dx%d, screen scale %.2f, tempo %s\n", window.FullScreen() ? "full screen" : "zoom",
+                window.Shown(), window.width(), window.height(), window.devicePixelRatioF(),
+                std::string(tempo->Shown()).c_str());
     std::printf("%s window on screen after start: %.0f ms\n", run->program, (watch.shown - launched) * 1000);
     std::printf("animation of %d ticks: %.3f s (ideal %.3f s, %+.2f %%)\n", run->ticks, took, ideal,
                 (took / ideal - 1) * 100);

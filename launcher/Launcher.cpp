@@ -26,7 +26,8 @@ void PrintUsage(std::FILE* to) {
                    "        roulettes --help | --version\n"
                    "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n"
                    "OBRAZEC zadá poměry a stiskne OK, jako odkaz na webu: r:a=2:7, r:a=1:4&d:r=2:1,\n"
-                   "d:a=3:2, nebo start.\n\nProgramy:\n");
+                   "d:a=3:2, nebo start; tempo=10 kreslí desetkrát rychleji (též 0.25, 0.5, 1, 2, 5).\n\n"
+                   "Programy:\n");
   for (const ProgramEntry& showcase : Programs()) {
     std::fprintf(to, "  %-18s %s\n", showcase.name, showcase.caption);
   }

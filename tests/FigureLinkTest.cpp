@@ -73,6 +73,57 @@ TEST(FigureLink, WrittenFromTheInputsReadsBackToThem) {
   }
 }
 
+// A link may ask for a tempo, once, as one of Tempo's texts; a tempo that
+// is not one, or a tempo alone, makes the link not the window's.
+TEST(FigureLink, CarriesTheTempoOfTheFigure) {
+  struct Case {
+    std::string program, link;
+    Inputs inputs;
+    std::string tempo;
+  };
+  const std::vector<Case> cases = {
+      {"outer_tracer", "r:a=99:100&tempo=10", Inputs({"99", "100"}), "10"},
+      {"inner_tracer", "tempo=0.25&r:a=1:3", Inputs({"1", "3"}), "0.25"},
+      {"inner_tracer", "r:a=1:3&tempo=0.5", Inputs({"1", "3"}), "0.5"},
+      {"inner_tracer", "r:a=1:3&tempo=1", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3", Inputs({"1", "3"}), "1"},
+      {"inner_pen_tracer", "r:a=1:4&tempo=5&d:r=2:1", Inputs({"1", "4", "2", "1"}), "5"},
+      {"wheel_animator", "start&tempo=2", Inputs(std::vector<std::string>{}), "2"},
+      {"inner_tracer", "r:a=1:3&tempo=3", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo=0.250", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo=1/4", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo=%31", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo=", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&Tempo=2", std::nullopt, ""},
+      {"inner_tracer", "r:a=1:3&tempo=2&tempo=2", std::nullopt, ""},
+      {"inner_tracer", "tempo=10", std::nullopt, ""},
+      {"wheel_animator", "tempo=10", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    const auto figure = ReadFigureLink(c.link, MakeProgram(c.program)->Layout());
+    EXPECT_EQ(figure ? Inputs(figure->inputs) : std::nullopt, c.inputs) << c.program << " #" << c.link;
+    if (figure) {
+      EXPECT_EQ(figure->tempo.LinkText(), c.tempo) << c.program << " #" << c.link;
+    }
+  }
+  // Written: none at 1×, and read back to the tempo it was written at.
+  const FormLayout& inner = MakeProgram("inner_tracer")->Layout();
+  EXPECT_EQ(FigureLink(inner, {"99", "100"}), "r:a=99:100");
+  EXPECT_EQ(FigureLink(inner, {"99", "100"}, Tempo()), "r:a=99:100");
+  const Tempo fastest = Tempo().Faster().Faster().Faster();
+  EXPECT_EQ(FigureLink(inner, {"99", "100"}, fastest), "r:a=99:100&tempo=10");
+  EXPECT_EQ(ReadFigureLink("r:a=99:100&tempo=10", inner)->tempo, fastest);
+  const Tempo quarter = Tempo().Slower().Slower();
+  EXPECT_EQ(FigureLink(MakeProgram("wheel_animator")->Layout(), {}, quarter), "start&tempo=0.25");
+  // The window opens the figure and tells the tempo to its clock.
+  const auto program = MakeProgram("inner_tracer");
+  QuietForm quiet(*program);
+  EXPECT_EQ(quiet.Form().OpenFigureLink("r:a=2:7&tempo=10"), fastest);
+  EXPECT_EQ(quiet.Form().FigureLinkShown(), "r:a=2:7");
+  EXPECT_EQ(quiet.Form().FigureLinkShown(fastest), "r:a=2:7&tempo=10");
+}
+
 // Opened from a link, a window is as if the texts were typed and "OK"
 // pressed: the same picture, the same box for a bad value, and nothing at
 // all for words that are not its own.
@@ -93,7 +144,7 @@ TEST(FigureLink, OpensTheWindowAsTypingAndPressingWould) {
   for (const Case& c : cases) {
     const auto linked = MakeProgram(c.program);
     QuietForm quiet(*linked);
-    EXPECT_EQ(quiet.Form().OpenFigureLink(c.link), c.opens) << c.link;
+    EXPECT_EQ(quiet.Form().OpenFigureLink(c.link).has_value(), c.opens) << c.link;
     quiet.Run(50);
     if (!c.opens) {
       EXPECT_EQ(quiet.Surface(), nullptr) << c.link;
@@ -121,7 +172,7 @@ TEST(FigureLink, OpensTheWindowAsTypingAndPressingWould) {
 TEST(FigureLink, NewInputClearsTheLinkShown) {
   const auto program = MakeProgram("inner_tracer");
   QuietForm quiet(*program);
-  ASSERT_TRUE(quiet.Form().OpenFigureLink("r:a=2:7"));
+  ASSERT_TRUE(quiet.Form().OpenFigureLink("r:a=2:7").has_value());
   EXPECT_EQ(quiet.Form().FigureLinkShown(), "r:a=2:7");
   quiet.Form().Click("Button3");
   EXPECT_EQ(quiet.Form().FigureLinkShown(), "");

@@ -266,10 +266,11 @@ class PictureActionsTest : public QObject {
       const double before = shown.State("TraceAngle");
       QTRY_VERIFY(shown.State("TraceAngle") > before);
     });
-    QCOMPARE(entries, (QList<QPair<QString, bool>>{{"Kopírovat obrázek", true},
-                                                   {"Uložit obrázek jako…", true},
-                                                   {"Uložit animaci…", true},
-                                                   {"Tisknout…", true}}));
+    // The picture's entries; the pace's follow them.
+    QCOMPARE(entries.mid(0, 4), (QList<QPair<QString, bool>>{{"Kopírovat obrázek", true},
+                                                             {"Uložit obrázek jako…", true},
+                                                             {"Uložit animaci…", true},
+                                                             {"Tisknout…", true}}));
 
     bool dialog = false;
     OnNextDialog<QFileDialog>([&](QFileDialog& files) {

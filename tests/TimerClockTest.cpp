@@ -58,6 +58,31 @@ TEST(TimerClock, AHeldBackClockDeliversLateTicksButRestartsATimerMoreThanItsLimi
   }
 }
 
+// A tick that runs a nested event loop (a window's modal box) which
+// advances the clock: the other timers tick on meanwhile, the one whose tick
+// is still running loses its ticks until it returns, and time never runs
+// back.
+TEST(TimerClock, ANestedAdvanceRunsTheOtherTimersButNotTheOneStillTicking) {
+  TimerClock clock(WithTimers({Timer("Timer1", 50), Timer("Timer2", 10)}));
+  Ticks ticks;
+  bool nested = false;
+  clock.Advance(200, [&](const std::string& timer) {
+    ticks.emplace_back(clock.Now(), timer);
+    if (timer == "Timer1" && !nested) {
+      nested = true;
+      clock.Advance(100, [&](const std::string& inner) { ticks.emplace_back(clock.Now(), inner); });
+    }
+  });
+  Ticks expected;
+  for (long long t = 10; t <= 200; t += 10) {
+    if (t == 50 || t == 200) expected.emplace_back(t, "Timer1");
+    expected.emplace_back(t, "Timer2");
+  }
+  EXPECT_EQ(ticks, expected);
+  EXPECT_EQ(clock.Now(), 200);
+  EXPECT_EQ(clock.UntilNext(), 10);
+}
+
 TEST(TimerClock, WithoutTimersNothingEverFallsDue) {
   TimerClock clock(WithTimers({}));
   EXPECT_EQ(Advanced(clock, {1000000}), Ticks{});

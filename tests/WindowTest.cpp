@@ -19,6 +19,7 @@
 
 #include "programs/Programs.h"
 #include "shell/core/Form.h"
+#include "shell/headless/TimerClock.h"
 #include "shell/qt/RunWindow.h"
 #include "shell/qt/Window.h"
 #include "tests/AnswerNextBox.h"
@@ -152,13 +153,14 @@ class WindowTest : public QObject {
       QCOMPARE(at->objectName().toStdString(), chain[i % chain.size()]->name);
     }
 
-    const auto timers = layout.Timers();
-    QCOMPARE(window.Timers().size(), timers.size());
-    for (std::size_t i = 0; i < timers.size(); ++i) {
-      QCOMPARE(window.Timers()[i]->interval(), timers[i]->interval);
-      QVERIFY(window.Timers()[i]->isActive());
-      QCOMPARE(window.Timers()[i]->timerType(), Qt::PreciseTimer);
-    }
+    // The timers tick from the start, by one precise timer set for the
+    // first of them.
+    QTimer& clock = window.TimerOfClock();
+    QVERIFY(clock.isActive());
+    QCOMPARE(clock.timerType(), Qt::PreciseTimer);
+    QVERIFY(clock.interval() <= ShortestInterval(layout));
+    QCOMPARE(window.Clock().Pace(), Tempo());
+    QVERIFY(!window.Clock().Paused());
   }
 
   void activationFocusesEdit1AndTabRunsToKonecThenOk() {
@@ -358,12 +360,9 @@ class WindowTest : public QObject {
     QVERIFY(shown.ready);
     auto& program = static_cast<FixtureProgram&>(*shown.program);
     QVERIFY(!shown.window.Control("Button2")->isEnabled());
-    // Idle before "OK": every timer goes off, and no handler runs.
-    int went_off[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-      QObject::connect(shown.window.Timers()[i], &QTimer::timeout, [&went_off, i] { ++went_off[i]; });
-    }
-    QTRY_VERIFY(went_off[0] > 0 && went_off[1] > 0 && went_off[2] > 0);
+    // Idle before "OK": every timer goes off, at 30, 40 and 50 ms, and no
+    // handler runs.
+    QTRY_VERIFY(shown.window.Clock().Now() >= 50);
     QCOMPARE(program.ticks[0] + program.ticks[1] + program.ticks[2], 0);
     QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
     QVERIFY(shown.window.Control("Button2")->isEnabled());
@@ -379,11 +378,10 @@ class WindowTest : public QObject {
     QVERIFY(shown.ready);
     auto& program = static_cast<FixtureProgram&>(*shown.program);
     QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
-    bool second_ticked = false, second_painted = false;
-    QObject::connect(shown.window.Timers()[1], &QTimer::timeout, [&] { second_ticked = true; });
+    bool second_painted = false;
     // The second timer's row, y = 30, painted after its tick.
     PaintWatch watch(shown.window.Control("Image1"), [&](const QRect& area) {
-      if (second_ticked && area.contains(0, 30)) second_painted = true;
+      if (program.ticks[1] > 0 && area.contains(0, 30)) second_painted = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(second_painted, 10000);
     QCOMPARE(program.ticks[0], 1);

@@ -1,6 +1,7 @@
 // What the module offers the pages, through embind: a program's page
-// (`Page`), opened by name, with its layout, its events and what it shows;
-// the table of programs; and the launcher's pictures. Pictures go out as
+// (`Page`), opened by name, with its layout, its events, its pace and what
+// it shows; the table of programs; the commands and their keys; and the
+// launcher's pictures. Pictures go out as
 // views of RGBA bytes in the module's memory, valid until the next call.
 // Every type handed to the page, the answers and kinds among them, is
 // registered here.
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "programs/Programs.h"
+#include "shell/core/Commands.h"
+#include "shell/core/Tempo.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
 #include "shell/picture/SvgText.h"
@@ -133,9 +136,52 @@ bool KeyPress(WebForm& page, const std::string& control, Key key, bool repeat) {
   return page.Form().KeyPress(control, key, repeat);
 }
 bool StillDrawing(WebForm& page) { return page.Form().IsDrawing(); }
+
+// The pace: {paused, tempo (as a link writes it, "0.25" ... "10"), text
+// ("Rychlost 2×"), and per pace command {enabled, checked}}.
+val PaceOf(WebForm& page) {
+  const PacedClock& clock = page.Clock();
+  val pace = val::object();
+  pace.set("paused", clock.Paused());
+  pace.set("tempo", std::string(clock.Pace().LinkText()));
+  pace.set("text", PaceText(clock.Pace(), clock.Paused()));
+  for (const CommandEntry& entry : Commands()) {
+    const CommandState state = clock.StateOf(entry.command);
+    if (!state.shown) continue;
+    val shown = val::object();
+    shown.set("enabled", state.enabled);
+    shown.set("checked", state.checked);
+    pace.set(std::string(entry.name), shown);
+  }
+  return pace;
+}
+
+// The link of the figure on show at the page's tempo; empty without one.
+std::string LinkOf(WebForm& page) { return page.Form().FigureLinkShown(page.Clock().Pace()); }
 bool PictureShown(WebForm& page) { return page.Form().PictureShown(); }
-bool OpenFigureLink(WebForm& page, const std::string& link) { return page.Form().OpenFigureLink(link); }
-std::string FigureLinkShown(WebForm& page) { return page.Form().FigureLinkShown(); }
+
+// The window's commands in the menu's order: {name, label, key, checkable}.
+val CommandTable() {
+  val table = val::array();
+  for (const CommandEntry& entry : Commands()) {
+    val row = val::object();
+    row.set("name", std::string(entry.name));
+    row.set("label", std::string(entry.label));
+    row.set("key", std::string(entry.key));
+    row.set("checkable", entry.checkable);
+    table.call<void>("push", row);
+  }
+  return table;
+}
+
+// What a keydown does: "menu" for the keys that open the menu, a command's
+// name, or "" for a key that is not the window's.
+std::string KeyCommand(bool ctrl, bool alt, bool shift, const std::string& key) {
+  const std::string name = KeyName(ctrl, alt, shift, key);
+  if (OpensMenu(name)) return "menu";
+  const auto command = CommandOfKey(name);
+  return command ? std::string(EntryOf(*command).name) : "";
+}
 
 // Every registered program in the suite's order: its name, the launcher's
 // caption, the window's caption, and its example: the inputs, and how long
@@ -214,8 +260,12 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("state", &StateOf)
       .function("drawing", &StillDrawing)
       .function("pictureShown", &PictureShown)
-      .function("openFigureLink", &OpenFigureLink)
-      .function("figureLinkShown", &FigureLinkShown);
+      .function("openFigureLink", &WebForm::OpenFigureLink)
+      .function("figureLinkShown", &LinkOf)
+      .function("paceCommand", &WebForm::RunPaceCommand)
+      .function("pace", &PaceOf);
   function("programs", &ProgramTable);
+  function("commands", &CommandTable);
+  function("keyCommand", &KeyCommand);
   function("tile", &Tile);
 }

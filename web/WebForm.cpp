@@ -1,7 +1,6 @@
 #include "web/WebForm.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace roulettes {
 
@@ -24,6 +23,17 @@ WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val h
       form_(*program_, *this),
       clock_(form_.Layout(), real_time ? kRestartAfterMs : TimerClock::kEnd) {}
 
+bool WebForm::OpenFigureLink(const std::string& link) {
+  const auto tempo = form_.OpenFigureLink(link);
+  if (tempo) clock_.SetTempo(*tempo, elapsed_);
+  return tempo.has_value();
+}
+
+bool WebForm::RunPaceCommand(const std::string& name) {
+  const auto command = CommandNamed(name);
+  return command && clock_.Run(*command, elapsed_, form_, [this] { return ended_; });
+}
+
 void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
   surface_ = &surface;
   record_ = &record;
@@ -32,13 +42,10 @@ void WebForm::SurfaceMade(Canvas& surface, const PictureRecord& record) {
 
 void WebForm::PassTime(double ms) {
   if (ms > 0) elapsed_ += ms;
-  clock_.Advance(static_cast<long long>(std::floor(elapsed_)) - clock_.Now(), form_, [this] { return ended_; });
+  clock_.RunTo(elapsed_, form_, [this] { return ended_; });
 }
 
-double WebForm::UntilNextTick() const {
-  const double until = double(clock_.UntilNext()) - (elapsed_ - double(clock_.Now()));
-  return std::clamp(until, 0.0, kLongestWaitMs);
-}
+double WebForm::UntilNextTick() const { return std::clamp(clock_.NextDue() - elapsed_, 0.0, kLongestWaitMs); }
 
 void WebForm::SetScale(int scale) {
   scale = std::clamp(scale, 1, 4);

@@ -5,10 +5,11 @@
 // <canvas>. The page keeps the fields' texts here as they are typed, tells
 // how much time has passed, shows the boxes and forwards every event;
 // everything the program does goes through TForm1, and the timers through
-// the module's TimerClock. The boxes do not wait: the message and error
-// boxes end their handler anyway, and each answer comes back later to the
-// form, which takes no press and holds a long drawing's slices until then,
-// as behind the window's modal dialogs.
+// the module's PacedClock, which also decides pause, step and tempo. The
+// boxes do not wait: the message and error boxes end their handler anyway,
+// and each answer comes back later to the form, which takes no press and
+// holds a long drawing's slices until then, as behind the window's modal
+// dialogs.
 //
 // On a screen denser than the surface the picture is drawn again at a whole
 // multiple of its resolution (ScaledCanvas), rebuilt from the record when
@@ -26,7 +27,7 @@
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/core/ScaledCanvas.h"
-#include "shell/headless/TimerClock.h"
+#include "shell/headless/PacedClock.h"
 
 namespace roulettes {
 
@@ -59,8 +60,15 @@ class WebForm : public FormHost, private CanvasListener {
   void Slice() { form_.DrawSlice(); }
   // `ms` more have passed: every tick due by then, in order.
   void PassTime(double ms);
-  // Milliseconds until the next tick falls due.
+  // Milliseconds until the next tick falls due; the longest wait while paused.
   double UntilNextTick() const;
+  // A figure from a link, at the tempo it asks for (TForm1::OpenFigureLink).
+  bool OpenFigureLink(const std::string& link);
+  // A pace command of the table by its name ("pause", "step", "slower",
+  // "faster") at the time last passed; false when it is not one or cannot
+  // be done now.
+  bool RunPaceCommand(const std::string& name);
+  const PacedClock& Clock() const { return clock_; }
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
   int Scale() const { return scale_; }
@@ -95,8 +103,8 @@ class WebForm : public FormHost, private CanvasListener {
   std::unique_ptr<CurveProgram> program_;
   emscripten::val host_;
   TForm1 form_;
-  TimerClock clock_;
-  double elapsed_ = 0;  // real time told, the clock's to the whole millisecond
+  PacedClock clock_;
+  double elapsed_ = 0;  // real time told
   bool ended_ = false;
   Canvas* surface_ = nullptr;   // with its record, from the surface's first use
   const PictureRecord* record_ = nullptr;

@@ -7,6 +7,7 @@ namespace roulettes {
 namespace {
 
 constexpr std::string_view kStart = "start";
+constexpr std::string_view kTempo = "tempo";
 
 // Each key, "r:a", with the index of its first field.
 std::map<std::string, std::size_t, std::less<>> Keys(const FormLayout& layout) {
@@ -67,15 +68,25 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
   figure.inputs.resize(layout.Fields().size());
   if (link.empty()) return std::nullopt;
   std::map<std::string_view, bool> seen;
+  bool figure_named = false;
   for (std::size_t begin = 0; begin <= link.size();) {
     const std::size_t end = std::min(link.find('&', begin), link.size());
     const std::string_view part = link.substr(begin, end - begin);
     begin = end + 1;
     if (seen[part.substr(0, part.find('='))]) return std::nullopt;
     seen[part.substr(0, part.find('='))] = true;
-    if (part == kStart && keys.empty()) continue;
+    if (part == kStart && keys.empty()) {
+      figure_named = true;
+      continue;
+    }
     const std::size_t equals = part.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
+    if (part.substr(0, equals) == kTempo) {
+      const auto tempo = Tempo::Read(part.substr(equals + 1));
+      if (!tempo) return std::nullopt;
+      figure.tempo = *tempo;
+      continue;
+    }
     const auto key = keys.find(part.substr(0, equals));
     const std::string_view value = part.substr(equals + 1);
     const std::size_t colon = value.find(':');
@@ -84,19 +95,21 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
     }
     figure.inputs[key->second] = Decoded(value.substr(0, colon));
     figure.inputs[key->second + 1] = Decoded(value.substr(colon + 1));
+    figure_named = true;
   }
+  if (!figure_named) return std::nullopt;
   return figure;
 }
 
-std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs) {
+std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo) {
   const auto fields = layout.Fields();
-  if (fields.empty()) return std::string(kStart);
-  std::string link;
+  std::string link = fields.empty() ? std::string(kStart) : std::string();
   for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
     if (!link.empty()) link += '&';
     link += std::string{fields[i]->letter, ':', fields[i + 1]->letter} + '=' + Encoded(inputs[i]) + ':' +
             Encoded(inputs[i + 1]);
   }
+  if (tempo != Tempo() && !link.empty()) link += '&' + std::string(kTempo) + '=' + std::string(tempo.LinkText());
   return link;
 }
 

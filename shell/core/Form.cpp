@@ -192,18 +192,18 @@ void TForm1::ContinueDrawing() {
   host_.ScheduleSlice();
 }
 
-bool TForm1::OpenFigureLink(std::string_view link) {
+std::optional<Tempo> TForm1::OpenFigureLink(std::string_view link) {
   const auto figure = ReadFigureLink(link, Layout());
-  if (!figure || !TakesPresses()) return false;
+  if (!figure || !TakesPresses()) return std::nullopt;
   FormActivate();
   const auto fields = Layout().Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, figure->inputs[i]);
   Click("Button1");
-  return true;
+  return figure->tempo;
 }
 
-std::string TForm1::FigureLinkShown() const {
-  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_) : std::string();
+std::string TForm1::FigureLinkShown(Tempo tempo) const {
+  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_, tempo) : std::string();
 }
 
 Canvas& TForm1::GetCanvas() {

@@ -19,6 +19,7 @@
 #include "shell/core/CurveProgram.h"
 #include "shell/core/FormHost.h"
 #include "shell/core/PictureRecord.h"
+#include "shell/core/Tempo.h"
 
 namespace roulettes {
 
@@ -90,11 +91,13 @@ class TForm1 : private Buttons {
 
   // A figure opened from a link ("r:a=2:7"): activation, then its texts
   // typed into the fields and Button1 pressed, as a user would, bad values
-  // answered with the same box. False, and nothing done, for a link that
-  // is not one of this window's, or while a box is open.
-  bool OpenFigureLink(std::string_view link);
-  // The link of the figure on the surface; empty while there is none.
-  std::string FigureLinkShown() const;
+  // answered with the same box. The tempo the link asks for, which the
+  // front end's clock takes; nothing, and nothing done, for a link that is
+  // not one of this window's, or while a box is open.
+  std::optional<Tempo> OpenFigureLink(std::string_view link);
+  // The link of the figure on the surface at this tempo; empty while there
+  // is none.
+  std::string FigureLinkShown(Tempo tempo = {}) const;
 
  private:
   enum class Source { Press, Tick, Slice };

@@ -32,23 +32,40 @@ class TimerClock {
   // `ended` says the program ended. The clock stops at kEnd, short of where
   // it or a timer's due time would wrap; a script's waits, each at most
   // kMaxWaitMs, come nowhere near it.
+  //
+  // A tick may run a nested event loop (a window's modal box) that
+  // advances the clock again: the other timers tick on meanwhile, and the
+  // timer whose tick is still running loses the ticks that fall due
+  // before it returns, as a toolkit's timer does.
   void Advance(long long ms, TForm1& form, const std::function<bool()>& ended = {});
   // The same, each tick to `tick` with its timer's name; Now() is its time.
   void Advance(long long ms, const std::function<void(const std::string&)>& tick,
                const std::function<bool()>& ended = {});
+  // Delivers the next tick alone, however far ahead it falls due, and
+  // moves the clock to its time (the lower timer number first at one
+  // moment); false without timers.
+  bool Step(const std::function<void(const std::string&)>& tick);
 
   long long Now() const { return now_; }
   // Milliseconds from now until the next tick falls due; 0 when one is due.
   long long UntilNext() const;
+  // A new limit: `ms`, and `intervals` of each timer's own interval more.
+  void SetRestartAfter(long long ms, double intervals = 0);
 
  private:
   struct Timer {
     std::string name;
     long long interval, due;
+    bool ticking = false;  // its tick is still running
   };
+
+  // The timer whose tick comes first among those due by `until`, or none.
+  std::size_t Next(long long until) const;
+  void Deliver(std::size_t timer, long long until, const std::function<void(const std::string&)>& tick);
 
   std::vector<Timer> timers_;
   long long restart_after_;
+  double restart_intervals_ = 0;
   long long now_ = 0;
 };
 

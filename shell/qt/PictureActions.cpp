@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
@@ -93,34 +94,25 @@ PictureActions::PictureActions(QWidget& window, ImageView& view, const TForm1& f
       view_(view),
       form_(form),
       tell_(std::move(tell)),
-      animation_(new AnimationSave(window, std::move(fresh), tell_, std::move(run))) {
-  view_.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&view_, &QWidget::customContextMenuRequested, this, &PictureActions::ShowMenu);
-  // Ctrl+C stays the fields' own copy; only saving has a key of its own.
-  auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window_);
-  connect(save, &QShortcut::activated, this, [this] {
-    if (Available()) SaveAs();
-  });
-  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &window_);
-  connect(print, &QShortcut::activated, this, [this] {
-    if (Available()) Print();
-  });
-}
+      animation_(new AnimationSave(window, std::move(fresh), tell_, std::move(run))) {}
 
 bool PictureActions::Available() const { return form_.PictureShown(); }
 
-void PictureActions::ShowMenu(const QPoint& at) {
-  if (!Available()) return;
-  QMenu menu(&view_);
-  menu.addAction("Kopírovat obrázek", this, &PictureActions::Copy);
-  menu.addAction("Uložit obrázek jako…", this, &PictureActions::SaveAs);
-  if (animation_->Possible()) {
-    QAction* animate = menu.addAction("Uložit animaci…", this, &PictureActions::SaveAnimationAs);
-    // One at a time, and only of a figure drawn from inputs.
-    animate->setEnabled(!animation_->Running() && form_.FigureInputs());
+CommandState PictureActions::StateOf(Command command) const {
+  if (command != Command::Animation) return {.enabled = Available()};
+  return {.shown = animation_->Possible(),
+          .enabled = Available() && animation_->Possible() && !animation_->Running() && form_.FigureInputs()};
+}
+
+void PictureActions::Run(Command command) {
+  if (!StateOf(command).enabled) return;
+  switch (command) {
+    case Command::Copy: Copy(); break;
+    case Command::Save: SaveAs(); break;
+    case Command::Animation: SaveAnimationAs(); break;
+    case Command::Print: Print(); break;
+    default: break;
   }
-  menu.addAction("Tisknout…", this, qOverload<>(&PictureActions::Print));
-  menu.exec(view_.mapToGlobal(at));
 }
 
 void PictureActions::Copy() { QGuiApplication::clipboard()->setImage(view_.Shown()); }

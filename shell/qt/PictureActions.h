@@ -1,8 +1,7 @@
 #pragma once
-// The picture leaving the window: a context menu on the surface with
-// "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…" and
-// "Tisknout…", and Ctrl+S and Ctrl+P for saving and printing from anywhere
-// in the window. It copies what the screen shows; it saves
+// The picture leaving the window: the commands "Kopírovat obrázek",
+// "Uložit obrázek jako…", "Uložit animaci…" and "Tisknout…" of the
+// window's menu and keys (CommandMenu). It copies what the screen shows; it saves
 // the exact pixels as PNG, the picture at the screen's resolution as PNG
 // (where that differs), or the drawing as SVG vectors, always to the file
 // the save dialog asked about, whole or not at all, and says why when a
@@ -18,6 +17,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "shell/core/Commands.h"
 #include "shell/core/Form.h"
 #include "shell/qt/AnimationSave.h"
 #include "shell/qt/ImageView.h"
@@ -40,6 +40,11 @@ class PictureActions : public QObject {
 
   // While there is a picture on show.
   bool Available() const;
+  // How each of the picture's commands shows now; the animation only with
+  // `fresh`, one at a time, and only of a figure drawn from inputs.
+  CommandState StateOf(Command command) const;
+  // The command, if it can be chosen now.
+  void Run(Command command);
   void Copy();
   // Asks for a file, then saves to it.
   void SaveAs();
@@ -62,7 +67,6 @@ class PictureActions : public QObject {
   bool Print(QPrinter& printer);
 
  private:
-  void ShowMenu(const QPoint& at);
   // The dialog of SaveAs, set up for the file types and their endings.
   void Prepare(QFileDialog& dialog) const;
   QSize SurfaceSize() const;

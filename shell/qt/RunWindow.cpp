@@ -91,7 +91,7 @@ int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& 
   ShowAtStoredZoom(window, CopyNumber(ApplicationTitle(argv[0])));
   window.activateWindow();
   // What Qt left of the command line names a figure, as a link does:
-  // "r:a=1:4 d:r=2:1" or "r:a=1:4&d:r=2:1".
+  // "r:a=1:4 d:r=2:1" or "r:a=1:4&d:r=2:1", and its tempo: "r:a=99:100 tempo=10".
   std::string link;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) link += '&';

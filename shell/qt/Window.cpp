@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,9 +14,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "shell/core/ControlWords.h"
+#include "shell/core/Tempo.h"
 #include "shell/qt/Dialogs.h"
 #include "shell/qt/ImageView.h"
 #include "shell/qt/RunWindow.h"
@@ -56,7 +59,9 @@ QFont FittedFont(QFont font, const QString& caption, int width) {
 }  // namespace
 
 Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
-    : form_(program, *this), surface_words_(form_), title_(title) {
+    // Late ticks are dropped as a toolkit's timer drops them at 1×; faster,
+    // the clock lets a timer catch up on one interval of real time.
+    : form_(program, *this), surface_words_(form_), title_(title), clock_(form_.Layout(), 0) {
   // A zero timer, not a posted call: Qt runs timers at idle priority while
   // posted events keep coming, so a chain of posted slices would starve the
   // program's own timers and the screen's flush.
@@ -74,7 +79,16 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
       *this, *image_, form_, [this](const QString& text) { Tell(text); },
       [this](QMessageBox& box) { RunModal(box); }, std::move(fresh));
   note_ = new Note(*this);
+  commands_ = new CommandMenu(
+      *this, *image_, [this](Command command) { return StateOf(command); }, [this](Command command) { Run(command); },
+      [this] { return QString::fromStdString(PaceText(clock_.Pace(), clock_.Paused())); });
   AddZoomKeys();
+  // The timers tick from the window's making on.
+  clock_timer_.setSingleShot(true);
+  clock_timer_.setTimerType(Qt::PreciseTimer);
+  connect(&clock_timer_, &QTimer::timeout, this, [this] { RunTimers(); });
+  real_time_.start();
+  SetClockTimer();
 }
 
 void Window::MakeControls() {
@@ -99,8 +113,7 @@ void Window::MakeControls() {
       case ControlKind::Button:
         widget = MakeButton(c, parent);
         break;
-      case ControlKind::Timer:
-        StartTimer(c);
+      case ControlKind::Timer:  // run by the clock
         break;
     }
     if (!widget) continue;
@@ -126,18 +139,40 @@ QWidget* Window::MakeButton(const roulettes::Control& c, QWidget* parent) {
   return button;
 }
 
-void Window::StartTimer(const roulettes::Control& c) {
-  auto* timer = new QTimer(this);
-  timer->setObjectName(QString::fromStdString(c.name));
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(c.interval);
-  const std::string name = c.name;
-  connect(timer, &QTimer::timeout, this, [this, name] {
-    // A 10 ms trace would otherwise ask for twice the screen's rate.
-    Handle([this, name] { form_.TimerTick(name); }, ImageView::When::AtFrameRate);
-  });
-  timer->start();
-  timers_.push_back(timer);
+double Window::RealNow() const { return double(real_time_.nsecsElapsed()) / 1e6; }
+
+void Window::TimerTick(const std::string& timer) {
+  // A 10 ms trace, and more so a fast one, would otherwise ask for more
+  // than the screen's rate.
+  Handle([this, &timer] { form_.TimerTick(timer); }, ImageView::When::AtFrameRate);
+}
+
+void Window::RunTimers() {
+  clock_.RunTo(RealNow(), [this](const std::string& timer) { TimerTick(timer); });
+  SetClockTimer();
+}
+
+void Window::SetClockTimer() {
+  const double due = clock_.NextDue();
+  if (due == PacedClock::kNever) {
+    clock_timer_.stop();
+    return;
+  }
+  clock_timer_.start(int(std::clamp(std::ceil(due - RealNow()), 0.0, double(INT_MAX))));
+}
+
+CommandState Window::StateOf(Command command) const {
+  const CommandState pace = clock_.StateOf(command);
+  return pace.shown ? pace : picture_->StateOf(command);
+}
+
+void Window::Run(Command command) {
+  if (!clock_.StateOf(command).shown) {
+    picture_->Run(command);
+    return;
+  }
+  clock_.Run(command, RealNow(), [this](const std::string& timer) { TimerTick(timer); });
+  SetClockTimer();
 }
 
 void Window::ChainTabs() {
@@ -254,9 +289,12 @@ void Window::Keep() {
 }
 
 bool Window::OpenFigureLink(const std::string& link) {
-  bool opened = false;
-  Handle([this, &link, &opened] { opened = form_.OpenFigureLink(link); });
-  return opened;
+  std::optional<Tempo> tempo;
+  Handle([this, &link, &tempo] { tempo = form_.OpenFigureLink(link); });
+  if (!tempo) return false;
+  clock_.SetTempo(*tempo, RealNow());
+  SetClockTimer();
+  return true;
 }
 
 QSize Window::SizeAt100() const {
@@ -298,6 +336,12 @@ void Window::paintEvent(QPaintEvent* event) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+  // The Menu key, where the platform makes it a field's own menu, opens the
+  // window's menu instead, through its shortcut.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -349,6 +393,8 @@ void Window::EndProgram() {
 
 void Window::RunModal(QMessageBox& box) {
   const QPointer<QWidget> had_focus = focusWidget();
+  // A tick's own box: the other timers tick on behind it.
+  SetClockTimer();
   // A transient child of the window, so that it stays above it, yet without
   // a parent widget, so that Qt centres it on the screen.
   AtZoom(box, shown_);

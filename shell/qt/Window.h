@@ -1,10 +1,13 @@
 #pragma once
 // The real window of one program: builds its widgets from the layout table,
-// runs its timers, shows the dialogs and forwards every event to TForm1;
-// scales itself to the user's zoom, or fills the screen (F11).
+// runs its timers by the paced clock (one precise QTimer, set for the next
+// due tick at the present tempo), shows the dialogs and forwards every event
+// to TForm1; runs the commands of its menu and keys; scales itself to the
+// user's zoom, or fills the screen (F11).
 // It holds no program state and draws nothing of its own but the
 // background around the form when full screen.
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QString>
@@ -15,9 +18,12 @@
 #include <vector>
 
 #include "shell/core/Boxes.h"
+#include "shell/core/Commands.h"
 #include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
+#include "shell/headless/PacedClock.h"
+#include "shell/qt/CommandMenu.h"
 #include "shell/qt/ImageView.h"
 #include "shell/qt/Note.h"
 #include "shell/qt/PictureActions.h"
@@ -30,12 +36,19 @@ class Window : public QWidget, public FormHost {
   Window(CurveProgram& program, const QString& title, ProgramMaker fresh = {});
 
   TForm1& Form() { return form_; }
-  // Opens the figure a link names (TForm1::OpenFigureLink) and shows it.
+  // Opens the figure a link names (TForm1::OpenFigureLink) and shows it, at
+  // the tempo the link asks for.
   bool OpenFigureLink(const std::string& link);
   // The widget built for a control of the layout, or null.
   QWidget* Control(const std::string& name) const;
-  const std::vector<QTimer*>& Timers() const { return timers_; }
+  // The clock of the timers, and the one QTimer that wakes it.
+  const PacedClock& Clock() const { return clock_; }
+  QTimer& TimerOfClock() { return clock_timer_; }
+  // A command of the menu and keys, if it can be chosen now; how it shows.
+  void Run(Command command);
+  CommandState StateOf(Command command) const;
   PictureActions& Picture() { return *picture_; }
+  CommandMenu& Menu() { return *commands_; }
   ImageView& Image() { return *image_; }
   // Shows the whole window at a zoom in percent: controls, fonts and the
   // surface, which is drawn at the resulting resolution. 100 is the layout
@@ -91,13 +104,18 @@ class Window : public QWidget, public FormHost {
   void paintEvent(QPaintEvent* event) override;
   // Every key on a control goes to the form first (Enter on a button);
   // Alt with a key types nothing into a field, since no control has an
-  // access key.
+  // access key. The Menu key opens the window's menu, not a field's.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeControls();
   QWidget* MakeButton(const roulettes::Control& c, QWidget* parent);
-  void StartTimer(const roulettes::Control& c);
+  // Real time in milliseconds since the window was made.
+  double RealNow() const;
+  // Delivers the ticks due by now, then sets the timer for the next.
+  void RunTimers();
+  void SetClockTimer();
+  void TimerTick(const std::string& timer);
   void ChainTabs();
   // Ctrl++, Ctrl+- and Ctrl+0: the next step up or down, or 100 %, as far
   // as the screen holds, and F11 (Escape too, while full screen): the
@@ -127,12 +145,15 @@ class Window : public QWidget, public FormHost {
   SurfaceWords surface_words_;
   QString title_;
   std::map<std::string, QWidget*> widgets_;
-  std::vector<QTimer*> timers_;
+  PacedClock clock_;
+  QElapsedTimer real_time_;
+  QTimer clock_timer_;
   QTimer slice_timer_;
   ImageView* image_ = nullptr;
   PictureActions* picture_ = nullptr;
   Note* note_ = nullptr;
   QShortcut* leave_full_screen_ = nullptr;
+  CommandMenu* commands_ = nullptr;
   int zoom_ = 100;
   double shown_ = 100;
   bool filled_ = false;  // full screen, the form filling it

@@ -1,0 +1,68 @@
+#include "shell/core/Commands.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace roulettes {
+
+namespace {
+
+constexpr std::array<CommandEntry, 8> kCommands = {{
+    {Command::Copy, "copy", "Kopírovat obrázek", "F2"},
+    {Command::Save, "save", "Uložit obrázek jako…", "Ctrl+S"},
+    {Command::Animation, "animation", "Uložit animaci…", "Shift+F2"},
+    {Command::Print, "print", "Tisknout…", "Ctrl+P"},
+    {Command::Pause, "pause", "Pozastavit", "F8", true},
+    {Command::Step, "step", "Krok vpřed", "Shift+F8"},
+    {Command::Slower, "slower", "Pomaleji", "Shift+F4"},
+    {Command::Faster, "faster", "Rychleji", "F4"},
+}};
+
+// A browser's names of keys where Qt's portable text has others.
+constexpr std::pair<std::string_view, std::string_view> kBrowserKeys[] = {
+    {"ContextMenu", "Menu"}, {" ", "Space"},      {"Enter", "Return"},  {"Escape", "Esc"},
+    {"Delete", "Del"},       {"Insert", "Ins"},   {"PageUp", "PgUp"},   {"PageDown", "PgDown"},
+    {"ArrowLeft", "Left"},   {"ArrowUp", "Up"},   {"ArrowRight", "Right"}, {"ArrowDown", "Down"},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> Commands() { return kCommands; }
+
+const CommandEntry& EntryOf(Command command) {
+  return *std::find_if(kCommands.begin(), kCommands.end(),
+                       [command](const CommandEntry& entry) { return entry.command == command; });
+}
+
+std::optional<Command> CommandNamed(std::string_view name) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.name == name) return entry.command;
+  }
+  return std::nullopt;
+}
+
+std::optional<Command> CommandOfKey(std::string_view key) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.key == key) return entry.command;
+  }
+  return std::nullopt;
+}
+
+bool OpensMenu(std::string_view key) {
+  return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), key) != std::end(kMenuKeys);
+}
+
+std::string KeyName(bool ctrl, bool alt, bool shift, std::string_view key) {
+  std::string name;
+  if (ctrl) name += "Ctrl+";
+  if (alt) name += "Alt+";
+  if (shift) name += "Shift+";
+  for (const auto& [browser, portable] : kBrowserKeys) {
+    if (key == browser) return name + std::string(portable);
+  }
+  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') return name + char(key[0] - 'a' + 'A');
+  return name + std::string(key);
+}
+
+}  // namespace roulettes

@@ -1,0 +1,72 @@
+#include "shell/qt/CommandMenu.h"
+
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+namespace roulettes {
+
+namespace {
+
+QKeySequence KeyOf(std::string_view key) {
+  return QKeySequence::fromString(QString::fromUtf8(key.data(), qsizetype(key.size())), QKeySequence::PortableText);
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+CommandMenu::CommandMenu(QWidget& window, QWidget& surface, StateOf state, Run run, std::function<QString()> heading)
+    : QObject(&window),
+      window_(window),
+      surface_(surface),
+      state_(std::move(state)),
+      run_(std::move(run)),
+      heading_(std::move(heading)) {
+  for (const CommandEntry& entry : Commands()) {
+    const Command command = entry.command;
+    connect(new QShortcut(KeyOf(entry.key), &window_), &QShortcut::activated, this, [this, command] {
+      if (state_(command).enabled) run_(command);
+    });
+  }
+  for (const std::string_view key : kMenuKeys) {
+    connect(new QShortcut(KeyOf(key), &window_), &QShortcut::activated, this, [this] { Show(KeyPoint()); });
+  }
+  surface_.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&surface_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { Show(surface_.mapToGlobal(at)); });
+}
+
+void CommandMenu::Fill(QMenu& menu) const {
+  for (const CommandEntry& entry : Commands()) {
+    const CommandState state = state_(entry.command);
+    if (!state.shown) continue;
+    if (entry.command == Command::Pause) {
+      menu.addSeparator();
+      menu.addAction(heading_())->setEnabled(false);
+    }
+    QAction* action = menu.addAction(Text(entry.label));
+    action->setShortcut(KeyOf(entry.key));
+    action->setEnabled(state.enabled);
+    action->setCheckable(entry.checkable);
+    action->setChecked(state.checked);
+    const Command command = entry.command;
+    // Run after the menu has gone, so that a dialog it opens is the only one.
+    connect(action, &QAction::triggered, this, [this, command] { run_(command); }, Qt::QueuedConnection);
+  }
+}
+
+void CommandMenu::Show(const QPoint& global) {
+  QMenu menu(&window_);
+  Fill(menu);
+  menu.exec(global);
+}
+
+QPoint CommandMenu::KeyPoint() const {
+  const QWidget* focus = window_.focusWidget();
+  if (focus && focus != &window_ && focus->isVisible()) return focus->mapToGlobal(focus->rect().bottomLeft());
+  if (surface_.isVisible()) return surface_.mapToGlobal(surface_.rect().center());
+  return window_.mapToGlobal(window_.rect().center());
+}
+
+}  // namespace roulettes
