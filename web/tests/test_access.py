@@ -143,5 +143,167 @@ class Axe(AccessTest):
         self.assertEqual(found, {})
 
 
+class Names(AccessTest):
+    """A screen reader gets each control's name and description from the
+    module's words, each box's from its caption and text, each tile's from
+    its caption."""
+
+    def test_every_control_of_every_page(self):
+        facts = {("inner_tracer", "Edit1"): ("r", "Zadejte poměr r/a"),
+                 ("inner_tracer", "Edit2"): ("a", "Zadejte poměr r/a"),
+                 ("inner_pen_tracer", "Edit3"): ("d", "Zadejte d/r: d/r>1 - prodloužená, d/r < 1 - zkrácená"),
+                 ("line_tracer", "Edit2"): ("a", "Zadejte d/a: d/a>1 - prodloužená, d/a < 1 - zkrácená")}
+        for program in self.examples:
+            self.open(program)
+            said = {}
+            for c in self.controls():
+                if c["kind"] in ("Edit", "Button", "GroupBox"):
+                    said[c["name"]] = self.ax("#" + c["name"])
+                    role, words = {"Edit": "textbox", "Button": "button", "GroupBox": "group"}[c["kind"]], c["words"]
+                    self.assertEqual(said[c["name"]], {"role": role, "name": words["name"],
+                                                       "description": " ".join(words["description"].split())},
+                                     (program, c["name"]))
+                    self.assertNotEqual(words["name"], "", (program, c["name"]))
+            for (of, field), (name, description) in facts.items():
+                if of == program:
+                    self.assertEqual(said[field], {"role": "textbox", "name": name, "description": description})
+            self.assertEqual([self.ax("#tools #" + button)["name"] for button in ("save", "copyLink", "embed")],
+                             ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky"])
+
+    def test_every_box(self):
+        def box():
+            return self.ax("dialog[open]")
+
+        self.open("inner_tracer")
+        self.type("Edit1", "x")
+        self.browser.element("Button1").click()
+        self.assertEqual(box(), {"role": "dialog", "name": "inner_tracer", "description":
+                                 "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."})
+        self.keys(Keys.ESCAPE)
+        self.type("Edit1", "1")
+        self.type("Edit2", "0")
+        self.browser.element("Button1").click()
+        self.assertEqual(box(), {"role": "dialog", "name": "inner_tracer",
+                                 "description": "Floating point division by zero."})
+        self.keys(Keys.ESCAPE)
+        self.press("Konec")
+        self.assertEqual(box(), {"role": "dialog", "name": "Confirm", "description": "Opravdu chcete skončit?"})
+        self.keys(Keys.ESCAPE)
+        self.type("Edit2", "3")
+        self.browser.element("Button1").click()
+        self.browser.element("save").click()
+        self.assertEqual(box(), {"role": "dialog", "name": "Uložit obrázek jako",
+                                 "description": "Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)"})
+        self.keys(Keys.ESCAPE)
+        self.browser.js("navigator.clipboard.writeText = () => Promise.reject(new Error('no clipboard'))")
+        self.browser.element("copyLink").click()
+        self.browser.wait_for(lambda: self.browser.dialogs(), "the box with the link")
+        self.assertEqual(box(), {"role": "dialog", "name": "Odkaz", "description": ""})
+        self.keys(Keys.ESCAPE)
+
+    def test_the_launchers_tiles(self):
+        self.browser.open(self.server.url + "index.html")
+        said = {program: self.ax("#" + program) for program in self.examples}
+        self.assertEqual(said, {program: {"role": "link", "name": example["caption"], "description": program}
+                                for program, example in self.examples.items()})
+
+
+class Words(AccessTest):
+    """The surface is an image named by its figure's sentence and described
+    by its progress; the line under the window shows both; the live region
+    says when a drawing starts and when it has closed or ended, nothing at
+    each tick."""
+
+    def said(self):
+        return self.browser.js("return said")
+
+    def listen(self):
+        """Keeps in `said` every text the live region is given."""
+        self.browser.js("""window.said = [];
+            new MutationObserver(() => said.push(announcement.textContent))
+              .observe(announcement, {childList: true, characterData: true, subtree: true});""")
+
+    def line(self):
+        return self.browser.js("return words.innerText")
+
+    def test_a_figure_from_ok_to_its_end_and_again(self):
+        cases = (("inner_tracer", ["1", "3"], INNER_1_3, "Křivka je uzavřená.", "Křivka se uzavřela."),
+                 ("line_tracer", ["2", "1"], None, "Kreslení skončilo.", "Kreslení skončilo."))
+        for program, inputs, sentence, end, ended in cases:
+            self.open(program, "?clock=manual")
+            self.listen()
+            self.assertEqual(self.browser.js("return Image1.getAttribute('aria-label')"), "Prázdný obrázek")
+            self.assertEqual(self.line(), "")
+            self.type_example(program, inputs)
+            self.browser.element("Button1").click()
+            self.browser.wait_for(lambda: self.said(), "the start said")
+            surface = self.ax("#Image1")
+            self.assertEqual(surface["role"], "image")
+            if sentence:
+                self.assertEqual(surface["name"], sentence)
+            self.assertEqual(surface["description"], "Kreslí se, hotovo 0 %.", program)
+            self.assertEqual(self.line(), surface["name"] + "\nKreslí se, hotovo 0 %.", program)
+            self.assertEqual(self.said(), ["Kreslení začalo."], program)
+            # A tick at a time, each followed by its frame: nothing is said.
+            for _ in range(100):
+                self.browser.js("roulettes.advance(10)")
+            self.assertNotEqual(self.ax("#Image1")["description"], "Kreslí se, hotovo 0 %.", program)
+            self.assertEqual(self.said(), ["Kreslení začalo."], program)
+            self.browser.js("roulettes.advance(arguments[0])", 60000)
+            self.assertEqual(self.ax("#Image1"), {"role": "image", "name": surface["name"], "description": end})
+            self.assertEqual(self.line(), surface["name"] + "\n" + end, program)
+            self.assertEqual(self.said(), ["Kreslení začalo.", ended], program)
+            # "Nové zadání" says nothing; the same figure again is said again.
+            self.press("Nové zadání")
+            self.browser.js("roulettes.advance(10)")
+            self.assertEqual(self.browser.js("return Image1.getAttribute('aria-label')"), "Prázdný obrázek")
+            self.assertEqual(self.line(), "", program)
+            self.type_example(program, inputs)
+            self.browser.element("Button1").click()
+            self.browser.wait_for(lambda: len(self.said()) == 3, "the start said again")
+            self.assertEqual(self.said(), ["Kreslení začalo.", ended, "Kreslení začalo."], program)
+
+    def test_on_the_real_clock(self):
+        self.open("inner_tracer")
+        self.listen()
+        self.type_example("inner_tracer", ["1", "3"])
+        self.browser.element("Button1").click()
+        self.browser.wait_for(lambda: self.said() == ["Kreslení začalo."], "the start said")
+        self.browser.wait_for(lambda: self.ax("#Image1")["description"] not in ("", "Kreslí se, hotovo 0 %."),
+                              "the progress")
+        self.assertEqual(self.ax("#Image1")["name"], INNER_1_3)
+
+    def test_the_line_beside_the_window_on_every_screen(self):
+        screens = ((979, 631, 1, False), (1366, 900, 1, False), (667, 375, 2, False), (844, 390, 3, True),
+                   (390, 844, 3, True))
+        for width, height, ratio, mobile in screens:
+            screen = (width, height, ratio)
+            self.open("inner_pen_tracer", "?clock=manual#r:a=1:4&d:r=2:1", width=width, height=height, ratio=ratio,
+                      mobile=mobile)
+            self.browser.wait_for(self.line, "the line")
+            shown = self.browser.js("""
+                const box = e => { const r = e.getBoundingClientRect();
+                                   return [r.left, r.top + scrollY, r.right, r.bottom + scrollY]; };
+                return {words: box(words), window: box(Form1), tools: box(tools),
+                        font: parseFloat(getComputedStyle(words).fontSize) * visualViewport.scale,
+                        clipped: words.scrollHeight > words.clientHeight,
+                        page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight]}""")
+            left, top, right, bottom = shown["words"]
+            self.assertGreater(right - left, 300, screen)
+            self.assertGreaterEqual(left, 0, screen)
+            self.assertGreaterEqual(top, 0, screen)
+            self.assertLessEqual(right, shown["page"][0] + 0.01, screen)
+            self.assertLessEqual(bottom, shown["page"][1] + 0.01, screen)
+            self.assertFalse(shown["clipped"], screen)
+            self.assertGreaterEqual(shown["font"], 12, screen)
+            for other in ("window", "tools"):
+                o_left, o_top, o_right, o_bottom = shown[other]
+                apart = right <= o_left or o_right <= left or bottom <= o_top or o_bottom <= top
+                self.assertTrue(apart, f"{screen}: the line on the {other}: {shown}")
+            if not mobile or width > height:
+                self.assertEqual(shown["page"], [width, height], f"{screen}: no scroll bars")
+                self.assertLessEqual(bottom, height + 0.01, screen)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
