@@ -102,6 +102,15 @@ class Axe(AccessTest):
         self.check(found, "the second tile focused")
         self.assertEqual(found, {})
 
+    def test_a_phone_upright_and_a_large_screen(self):
+        found = {}
+        for width, height, ratio, mobile in ((390, 844, 3, True), (1920, 1080, 1, False)):
+            self.open("inner_pen_tracer", "?clock=manual#r:a=1:4&d:r=2:1", width=width, height=height, ratio=ratio,
+                      mobile=mobile)
+            self.browser.js("roulettes.advance(500)")
+            self.check(found, f"{width} x {height}")
+        self.assertEqual(found, {})
+
     def test_every_program_fresh_after_ok_and_with_each_box_open(self):
         found = {}
         for program, example in self.examples.items():
