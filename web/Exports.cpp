@@ -15,6 +15,7 @@
 
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
+#include "shell/core/ControlWords.h"
 #include "shell/core/Tempo.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
@@ -47,8 +48,17 @@ WebForm* Open(const std::string& program, val host, bool real_time) {
   return new WebForm(ApplicationTitle(program), std::move(made), std::move(host), real_time);
 }
 
-// A control as the page builds it.
-val ControlOf(const Control& c) {
+// What a screen reader is to say of a control or of the surface.
+val WordsShown(const ControlWords& words) {
+  val shown = val::object();
+  shown.set("name", words.name);
+  shown.set("description", words.description);
+  shown.set("tooltip", words.tooltip);
+  return shown;
+}
+
+// A control as the page builds it, with its words.
+val ControlOf(const FormLayout& layout, const Control& c) {
   val font = val::object();
   font.set("height", c.font.height);
   font.set("red", c.font.red);
@@ -64,6 +74,7 @@ val ControlOf(const Control& c) {
   shown.set("caption", c.caption);
   shown.set("font", font);
   shown.set("enabled", c.enabled);
+  shown.set("words", WordsShown(WordsOf(layout, c)));
   return shown;
 }
 
@@ -71,7 +82,7 @@ val ControlOf(const Control& c) {
 val LayoutOf(WebForm& page) {
   const FormLayout& layout = page.Form().Layout();
   val controls = val::array();
-  for (const Control& c : layout.controls) controls.call<void>("push", ControlOf(c));
+  for (const Control& c : layout.controls) controls.call<void>("push", ControlOf(layout, c));
   std::vector<std::string> chain;
   for (const Control* stop : layout.TabChain()) chain.push_back(stop->name);
   val shown = val::object();
@@ -128,6 +139,19 @@ val StateOf(WebForm& page) {
   val state = val::object();
   for (const auto& [name, value] : page.Form().Program().State()) state.set(std::string(name), value);
   return state;
+}
+
+// After the events the page forwarded: {changed, words, announcement}, the
+// surface's words with whether they changed, and what the live region says
+// of the drawing's progress; null when there is nothing new to show or say.
+val FigureNewsOf(WebForm& page) {
+  const FigureNews news = page.FollowFigure();
+  if (!news.changed && news.announcement.empty()) return val::null();
+  val shown = val::object();
+  shown.set("changed", news.changed);
+  shown.set("words", WordsShown(news.words));
+  shown.set("announcement", news.announcement);
+  return shown;
 }
 
 bool Activate(WebForm& page) { return page.Form().FormActivate(); }
@@ -263,7 +287,8 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("openFigureLink", &WebForm::OpenFigureLink)
       .function("figureLinkShown", &LinkOf)
       .function("paceCommand", &WebForm::RunPaceCommand)
-      .function("pace", &PaceOf);
+      .function("pace", &PaceOf)
+      .function("figureNews", &FigureNewsOf);
   function("programs", &ProgramTable);
   function("commands", &CommandTable);
   function("keyCommand", &KeyCommand);

@@ -21,7 +21,8 @@ WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val h
       program_(std::move(program)),
       host_(std::move(host)),
       form_(*program_, *this),
-      clock_(form_.Layout(), real_time ? kRestartAfterMs : TimerClock::kEnd) {}
+      clock_(form_.Layout(), real_time ? kRestartAfterMs : TimerClock::kEnd),
+      surface_words_(form_) {}
 
 bool WebForm::OpenFigureLink(const std::string& link) {
   const auto tempo = form_.OpenFigureLink(link);
@@ -92,6 +93,17 @@ const std::uint8_t* WebForm::Raster() {
   raster_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
   std::transform(canvas.Bits(), canvas.Bits() + raster_.size(), raster_.begin(), Rgba);
   return reinterpret_cast<const std::uint8_t*>(raster_.data());
+}
+
+FigureNews WebForm::FollowFigure() {
+  FigureNews news;
+  news.changed = surface_words_.Follow() || !words_told_;
+  words_told_ = true;
+  news.words = surface_words_.Words();
+  const DrawingProgress now = FigureProgress(form_);
+  news.announcement = ProgressAnnouncement(progress_, now);
+  progress_ = now;
+  return news;
 }
 
 void WebForm::SetFieldText(const std::string& field, const std::string& text) {

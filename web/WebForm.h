@@ -14,6 +14,9 @@
 // On a screen denser than the surface the picture is drawn again at a whole
 // multiple of its resolution (ScaledCanvas), rebuilt from the record when
 // the multiple changes.
+//
+// The figure in words follows the form as the window's does (SurfaceWords):
+// the page asks after the events it forwarded what to show and to announce.
 
 #include <emscripten/val.h>
 
@@ -24,6 +27,7 @@
 
 #include "shell/core/Boxes.h"
 #include "shell/core/CurveProgram.h"
+#include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
 #include "shell/core/FormHost.h"
 #include "shell/core/ScaledCanvas.h"
@@ -36,6 +40,15 @@ namespace roulettes {
 constexpr std::uint32_t Rgba(std::uint32_t argb) {
   return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
 }
+
+// The figure in words after the events since the last ask: the surface's
+// words, `changed` when they differ from those last told (the first time
+// too), and what to announce of the drawing's progress, if anything.
+struct FigureNews {
+  bool changed = false;
+  ControlWords words;
+  std::string announcement;
+};
 
 // A rectangle of RGBA pixels, in the coordinates of the raster shown.
 struct Frame {
@@ -77,6 +90,8 @@ class WebForm : public FormHost, private CanvasListener {
   Frame TakeFrame();
   // The surface's own pixels, RGBA, all of them; null before it exists.
   const std::uint8_t* Raster();
+  // Asked after the events the page forwarded, ticks included.
+  FigureNews FollowFigure();
 
   // FormHost
   std::string FieldText(const std::string& field) override { return fields_[field]; }
@@ -109,6 +124,9 @@ class WebForm : public FormHost, private CanvasListener {
   Canvas* surface_ = nullptr;   // with its record, from the surface's first use
   const PictureRecord* record_ = nullptr;
   std::map<std::string, std::string> fields_;
+  SurfaceWords surface_words_;
+  bool words_told_ = false;
+  DrawingProgress progress_;  // as last told
   int scale_ = 1;
   std::unique_ptr<ScaledCanvas> scaled_;
   bool whole_ = true;  // the next frame is the whole raster

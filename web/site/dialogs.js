@@ -4,14 +4,17 @@
 // block, since the browser's own alert and confirm would stop every timer.
 // Enter presses the focused button, the default one at first; the letter a
 // label marks with "&" presses its button, with Alt or without. The focus
-// goes back where it was.
+// goes back where it was. A box is named by its caption and described by
+// its text.
+
+// Boxes open over boxes: each one's parts have ids of their own.
+let opened = 0;
 
 // Opens `box`, whose kind is named `kind` ('message', 'confirm', 'error');
 // `answered` gets the answer of the button that closed it.
 export function openBox(box, kind, answered) {
   const dialog = document.createElement('dialog');
   dialog.className = 'box ' + kind;
-  dialog.setAttribute('aria-label', box.caption);
   const title = element('div', 'caption', box.caption);
   const body = element('div', 'body');
   const icon = {confirm: '?', error: '×'}[kind];
@@ -20,7 +23,9 @@ export function openBox(box, kind, answered) {
     shown.setAttribute('aria-hidden', 'true');
     body.append(shown);
   }
-  body.append(element('div', 'text', box.text));
+  const text = element('div', 'text', box.text);
+  body.append(text);
+  named(dialog, title, text);
   const buttons = element('div', 'buttons');
   dialog.append(title, body, buttons);
 
@@ -60,6 +65,17 @@ export function openBox(box, kind, answered) {
   document.body.append(dialog);
   dialog.showModal();
   made[box.defaultButton].focus();
+}
+
+// `dialog` named by the element `title`, described by `text`.
+export function named(dialog, title, text) {
+  const id = 'box' + ++opened;
+  title.id = id + 'Caption';
+  dialog.setAttribute('aria-labelledby', title.id);
+  if (text) {
+    text.id = id + 'Text';
+    dialog.setAttribute('aria-describedby', text.id);
+  }
 }
 
 function element(tag, className, text) {

@@ -4,6 +4,8 @@
 // the same drawing as vectors, from the module's record of it. Not one of
 // the program's dialogs: a drawing goes on behind it.
 
+import {named} from './dialogs.js';
+
 export class Picture {
   // `page` is the module's page of the program; the surface is `width` by
   // `height` pixels.
@@ -39,6 +41,7 @@ export class Picture {
       '<div class="body">Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)</div>' +
       '<div class="buttons"><button type="button" value="png">PNG</button>' +
       '<button type="button" value="svg">SVG</button><button type="button" value="">Zrušit</button></div>';
+    named(dialog, dialog.querySelector('.caption'), dialog.querySelector('.body'));
     const name = dialog.querySelector('input');
     name.value = this.program;
     const hadFocus = document.activeElement;

@@ -18,9 +18,9 @@
     tile.title = program;
     const box = document.createElement('div');
     box.className = 'picture';
+    // The tile is named by its caption, once: the picture shows the same.
     const canvas = document.createElement('canvas');
-    canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', caption);
+    canvas.setAttribute('aria-hidden', 'true');
     box.append(canvas);
     const text = document.createElement('span');
     text.textContent = caption;

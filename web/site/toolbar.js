@@ -5,10 +5,13 @@
 // nothing in the window: the link is the module's, and whether there is a
 // picture to save too.
 
+import {named} from './dialogs.js';
+
 // The size of the <iframe> offered: wide enough to read the window, high
-// enough for it and the toolbar's row below it.
+// enough for it, the line of its figure in words and the toolbar's row
+// below them.
 const EMBED_WIDTH = 800;
-const ROW = 40;
+const BELOW = 80;
 
 export class Toolbar {
   // `page` is the module's page, `picture` keeps its picture (keep.js),
@@ -46,7 +49,7 @@ export class Toolbar {
   }
 
   embedding() {
-    const height = Math.ceil((EMBED_WIDTH * this.layout.height / this.layout.width + ROW) / 10) * 10;
+    const height = Math.ceil((EMBED_WIDTH * this.layout.height / this.layout.width + BELOW) / 10) * 10;
     const quoted = text => text.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
     return `<iframe src="${quoted(this.address())}" title="${quoted(document.title)}" ` +
       `width="${EMBED_WIDTH}" height="${height}" style="border: 0; max-width: 100%" ` +
@@ -72,10 +75,10 @@ export class Toolbar {
 function showText(caption, text) {
   const dialog = document.createElement('dialog');
   dialog.className = 'box text';
-  dialog.setAttribute('aria-label', caption);
   const title = document.createElement('div');
   title.className = 'caption';
   title.textContent = caption;
+  named(dialog, title);
   const label = document.createElement('label');
   label.textContent = 'Zkopírujte text (Ctrl+C):';
   const area = document.createElement('textarea');

@@ -6,7 +6,10 @@
 // activation, and puts what changed on the surface into the <canvas> once
 // a frame. Every decision is the module's: which timers are due, what a box
 // says and answers, what a key presses, whether activation runs, whether
-// there is a picture to save.
+// there is a picture to save, and every word a screen reader gets: the
+// controls' names and descriptions, the surface's figure in words (shown
+// also in a line under the window) and what the live region announces of
+// its drawing.
 //
 // A link names a figure after "#" ("inner_tracer.html#r:a=2:7", "#start"),
 // which the module opens as if typed and pressed; the address then follows
@@ -62,6 +65,9 @@ function build() {
     const element = makeControl(kind, c);
     element.id = c.name;
     element.classList.add(kind);
+    // Buttons and labels say their captions; a field, the group box and the
+    // surface take the module's words.
+    if (kind === 'Edit' || kind === 'GroupBox' || kind === 'Image') showWords(element, c.words);
     setBox(element, c);
     Object.assign(element.style, {
       fontSize: fontOf(c) + 'px', fontWeight: c.font.bold ? 'bold' : 'normal', color: c.font.red ? '#f00' : '',
@@ -85,6 +91,7 @@ function makeControl(kind, c) {
   switch (kind) {
     case 'Image': {
       const canvas = document.createElement('canvas');
+      canvas.setAttribute('role', 'img');
       canvas.width = c.width;
       canvas.height = c.height;
       return canvas;
@@ -97,7 +104,6 @@ function makeControl(kind, c) {
     case 'GroupBox': {
       const box = document.createElement('div');
       box.setAttribute('role', 'group');
-      box.setAttribute('aria-label', c.caption);
       const frame = document.createElement('div');
       frame.className = 'frame';
       setBox(frame, {top: Math.round(fontOf(c) / 2)});
@@ -129,6 +135,13 @@ function makeControl(kind, c) {
   }
 }
 
+// What a screen reader says of `element`: the module's `words`.
+function showWords(element, {name, description}) {
+  element.setAttribute('aria-label', name);
+  if (description) element.setAttribute('aria-description', description);
+  else element.removeAttribute('aria-description');
+}
+
 function captionSpan(text) {
   const span = document.createElement('span');
   span.textContent = text;
@@ -153,7 +166,8 @@ const context = canvas.getContext('2d');
 
 // --- The window in the viewport ---------------------------------------
 
-const placing = new Placing(layout, controls, document.getElementById('tools'), scale => {
+const words = document.getElementById('words');
+const placing = new Placing(layout, controls, document.getElementById('tools'), words, scale => {
   page.setScale(scale);
   showFrame();
 });
@@ -175,12 +189,30 @@ function showFrame() {
   context.putImageData(new ImageData(clamped, width, height), left, top);
 }
 
+// The figure in words, as the module has it after the events forwarded:
+// the surface's name and description, the line under the window (the
+// words shown under the pointer on the desktop), and what the live region
+// says, only as a drawing starts and ends.
+const announcement = document.getElementById('announcement');
+function followFigure() {
+  const news = page.figureNews();
+  if (!news) return;
+  if (news.changed) {
+    showWords(canvas, news.words);
+    words.textContent = news.words.tooltip;
+    placing.wordsChanged();
+  }
+  // A new text node each time, which is said even when its words are the same.
+  if (news.announcement) announcement.textContent = news.announcement;
+}
+
 function requestFrame() {
   if (framePending) return;
   framePending = true;
   requestAnimationFrame(() => {
     framePending = false;
     showFrame();
+    followFigure();
   });
 }
 
@@ -317,6 +349,7 @@ window.roulettes = {
   advance: manualClock ? ms => {
     page.passTime(ms);
     showFrame();
+    followFigure();
   } : undefined,
 };
 

@@ -158,7 +158,7 @@ class Embedding(shared.PageTest):
                 self.assertEqual(self.browser.js("""return [innerWidth, innerHeight,
                     document.documentElement.scrollWidth, document.documentElement.scrollHeight]"""),
                     size * 2, "no scroll bars")
-                outside = self.browser.js("""return [Form1, tools].filter(e => {
+                outside = self.browser.js("""return [Form1, words, tools].filter(e => {
                     const r = e.getBoundingClientRect();
                     return r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight;
                 }).map(e => e.id)""")

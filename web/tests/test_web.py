@@ -150,12 +150,12 @@ class Screens(PageTest):
     def test_a_small_screen_shows_the_whole_window_in_proportion_beside_the_toolbar(self):
         for width, height, ratio, scale in ((844, 390, 3, 2), (667, 375, 2, 2), (1366, 900, 1, 2), (979, 631, 1, 1)):
             self.open("outer_roller", width=width, height=height, ratio=ratio)
-            window, tools = self.browser.js("""return [Form1, tools].map(e => {
+            window, words, tools = self.browser.js("""return [Form1, words, tools].map(e => {
                 const r = e.getBoundingClientRect();
                 return [r.left, r.top, r.right, r.bottom];
             })""")
-            left, top, right, bottom = (min(window[0], tools[0]), min(window[1], tools[1]),
-                                        max(window[2], tools[2]), max(window[3], tools[3]))
+            left, top, right, bottom = (min(window[0], words[0], tools[0]), min(window[1], words[1], tools[1]),
+                                        max(window[2], words[2], tools[2]), max(window[3], words[3], tools[3]))
             self.assertGreaterEqual(left, 0)
             self.assertGreaterEqual(top, 0)
             self.assertLessEqual(right, width + 0.01)
