@@ -75,17 +75,27 @@ std::ostream& operator<<(std::ostream& os, const Deviation& d) {
   return os << "mean " << d.mean << ", max " << d.max << " over " << d.points << " points";
 }
 
-// The deltoid traced whole, its picture also drawn at `ratio` from the first call on.
+// The deltoid traced whole, its picture also drawn at `ratio` as it is
+// traced, by Qt's painter as the window and the files have it, and by the
+// surface's own rasterizer as the web page has it.
 struct TracedDeltoid {
-  explicit TracedDeltoid(qreal ratio) : program(MakeProgram("inner_tracer")), quiet(*program) {
+  explicit TracedDeltoid(int ratio) : program(MakeProgram("inner_tracer")), quiet(*program) {
     quiet.Listen(device);
     quiet.Start({"1", "3"});
     device.Rebuild(*quiet.Form().Surface(), *quiet.Form().Record(), ratio);
+    scaled = std::make_unique<ScaledCanvas>(*quiet.Surface(), *quiet.Form().Record(), ratio);
+    quiet.Surface()->AddListener(scaled.get());
     quiet.Run(400);
+  }
+  QImage Scaled() const {
+    const Canvas& big = scaled->Surface();
+    return QImage(reinterpret_cast<const uchar*>(big.Bits()), big.ClientWidth(), big.ClientHeight(),
+                  QImage::Format_RGB32);
   }
   std::unique_ptr<CurveProgram> program;
   QuietForm quiet;
   DeviceImage device;
+  std::unique_ptr<ScaledCanvas> scaled;
 };
 
 TEST(ExactPoints, TheSvgsVerticesLieOnTheCurve) {
@@ -127,17 +137,26 @@ double CentreAcross(const QImage& image, qreal ratio, int t) {
 
 TEST(ExactPoints, At300PercentTheLineRunsThroughTheCurvesPoints) {
   TracedDeltoid deltoid(3);
-  const QImage image = deltoid.device.Image();
-  Deviation deviation;
-  for (int t = 0; t < 360; ++t) {
-    if (Deltoid::AwayFromCusps(t)) deviation.Add(CentreAcross(image, 3, t));
-  }
+  struct Drawn {
+    const char* by;
+    QImage image;
+    double mean;  // the most the line's centre may lie from the curve on the whole
+  };
   // The line is 6 device pixels wide, each a third of a surface pixel: its
   // centre is seen only to within a sixth of a pixel at one place, so the
-  // deviation is taken over all of them.
-  EXPECT_LT(deviation.mean, 0.05) << deviation;
-  EXPECT_LT(deviation.max, 0.2) << deviation;
-  std::cout << "the line at 300 % from the curve, in surface pixels: " << deviation << "\n";
+  // deviation is taken over all of them. Qt's painter places a line's ends
+  // anywhere; the surface's rasterizer on the middle or the corner of its
+  // own pixels, a third of a surface pixel apart.
+  for (const Drawn& drawn : {Drawn{"Qt's painter", deltoid.device.Image(), 0.05},
+                             Drawn{"the surface's rasterizer", deltoid.Scaled(), 0.1}}) {
+    Deviation deviation;
+    for (int t = 0; t < 360; ++t) {
+      if (Deltoid::AwayFromCusps(t)) deviation.Add(CentreAcross(drawn.image, 3, t));
+    }
+    EXPECT_LT(deviation.mean, drawn.mean) << drawn.by << ": " << deviation;
+    EXPECT_LT(deviation.max, 0.2) << drawn.by << ": " << deviation;
+    std::cout << "the line at 300 % by " << drawn.by << " from the curve, in surface pixels: " << deviation << "\n";
+  }
 }
 
 TEST(ExactPoints, At150PercentEveryPenIsOneAndAHalfTimesItsWidth) {

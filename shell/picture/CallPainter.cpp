@@ -80,7 +80,7 @@ void CallPainter::Line(const DrawCall& call) {
 bool CallPainter::Ellipse(const DrawCall& call) {
   const std::optional<Box> box_of = EllipseBox(call);
   if (!box_of) return true;
-  const auto [left, top, right, bottom] = *box_of;
+  const double left = box_of->left, top = box_of->top, right = box_of->right, bottom = box_of->bottom;
   if (!far_ellipses_ &&
       (left < -kFar || top < -kFar || right > surface_.width() + kFar || bottom > surface_.height() + kFar)) {
     return false;

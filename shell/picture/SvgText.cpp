@@ -66,7 +66,7 @@ class Writer {
   void Ellipse(const DrawCall& call, std::string& out) {
     const std::optional<Box> box = EllipseBox(call);
     if (!box) return;
-    const auto [left, top, right, bottom] = *box;
+    const double left = box->left, top = box->top, right = box->right, bottom = box->bottom;
     const double pen = std::max(state_.pen_width, 1);
     auto shape = [&](double inset, const std::string& paint) {
       out += "<ellipse cx=\"" + Number((left + right) / 2) + "\" cy=\"" + Number((top + bottom) / 2) + "\" rx=\"" +
