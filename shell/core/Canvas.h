@@ -28,13 +28,13 @@ struct Rect {
 // A program computes a coordinate as a whole origin plus or minus the
 // Trunc of a real offset; the raster paints that whole pixel, as it always
 // has. On the surface's plane, on which pixel x covers [x, x + 1), the
-// real point lies at origin + offset itself, which is inside the pixel for
-// a positive offset and up to a pixel before it for a negative one
-// (truncation is toward zero). A `Fraction` keeps what the truncation
-// dropped, the real value less the whole one, in 127ths of a pixel: the
-// whole of (-1, 1) in one signed byte, within 1/254 of a pixel, with -128
-// left for `kWhole`, which marks a coordinate given in whole pixels only,
-// drawn where the raster draws it.
+// real point lies at origin plus or minus the offset itself: inside that
+// pixel where truncation toward zero made the coordinate smaller, up to a
+// pixel before it where it made it larger. A `Fraction` keeps what the
+// truncation dropped, the real value less the whole one, in 127ths of a
+// pixel: the whole of (-1, 1) in one signed byte, within 1/254 of a pixel,
+// with -128 left for `kWhole`, which marks a coordinate given in whole
+// pixels only, drawn where the raster draws it.
 using Fraction = std::int8_t;
 inline constexpr Fraction kWhole = -128;
 inline constexpr int kFractionSteps = 127;

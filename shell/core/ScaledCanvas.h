@@ -2,8 +2,8 @@
 // The surface drawn again at a whole multiple of its resolution, for a
 // screen with more device pixels than surface pixels. Each call of the
 // surface is made again on a raster `scale` times as large, with its pen
-// width multiplied and its points where the program computed them (see
-// `LinePlace`, `BoundPlace`), by the same rasterizer: curves stay sharp and
+// width multiplied and its points where the program computed them
+// (shell/core/Places.h), by the same rasterizer: curves stay sharp and
 // go through their real points instead of the surface's whole pixels, no
 // pixel is blended, and a call repeated in white erases exactly what it
 // drew. A 1-pixel pen becomes a pen `scale` pixels wide. At a scale of 1
