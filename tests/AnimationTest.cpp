@@ -354,17 +354,20 @@ QImage Whitened(QImage image, const QRect& area) {
 }
 
 // The page's PDF rendered back without smoothing, at twice the resolution
-// where a pixel of the picture is one of the surface, agrees with the
-// raster within a pixel, for the finished picture of every program's
+// where a pixel of the picture is one of the surface, agrees within a
+// pixel of the surface with the window at 200 %, both drawn through the
+// program's real points, for the finished picture of every program's
 // example; it holds vectors, not an image, and the line of text, centred
 // under the picture.
-TEST(Page, RenderedBackAgreesWithTheRasterWithinAPixel) {
+TEST(Page, RenderedBackAgreesWithTheWindowWithinAPixel) {
   // Two pixels of the page to one of the surface: a renderer that does not
   // smooth puts even the thinnest stroke on whole pixels of its own.
   constexpr int kPageScale = 2;
   for (const ProgramEntry& entry : Programs()) {
     const Example example{entry.name, entry.inputs};
-    Alongside drawn(example.program, example.inputs);
+    DeviceImage device;
+    Alongside drawn(example.program, example.inputs, &device);
+    device.Rebuild(*drawn.quiet.Surface(), *drawn.quiet.Form().Record(), kPageScale);
     const Canvas& canvas = drawn.At(entry.ticks * drawn.step);
     const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
     const QString line = PageLine(drawn.program->Layout(), example.inputs);
@@ -386,10 +389,13 @@ TEST(Page, RenderedBackAgreesWithTheRasterWithinAPixel) {
     // Where a stroke meets the surface's edge nearly along it, a shift of
     // less than a pixel across moves the cut by more along the edge: the
     // outermost two pixels of the surface are looked for, not at.
-    const QImage picture = rendered.copy(where), raster = RasterImage(canvas);
-    EXPECT_EQ(Stray(raster, picture, kPageScale, 2), QPoint(-1, -1)) << Name(example) << ", raster to page";
-    EXPECT_EQ(Stray(picture, raster, 1.0 / kPageScale, 2 * kPageScale), QPoint(-1, -1))
-        << Name(example) << ", page to raster";
+    const QImage picture = rendered.copy(where);
+    QImage window = device.Image();
+    window.setDevicePixelRatio(1);
+    EXPECT_EQ(Stray(window, picture, 1, 2 * kPageScale, {}, kPageScale), QPoint(-1, -1))
+        << Name(example) << ", window to page";
+    EXPECT_EQ(Stray(picture, window, 1, 2 * kPageScale, {}, kPageScale), QPoint(-1, -1))
+        << Name(example) << ", page to window";
     // Nothing else on the page but the line centred under the picture (the
     // cut at the surface's edge may fall a pixel further out).
     const QImage rest = Whitened(rendered, where.adjusted(-1, -1, 1, 1));

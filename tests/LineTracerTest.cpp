@@ -59,7 +59,8 @@ class CycloidPoints : public ::testing::TestWithParam<GeometryPoint> {};
 TEST_P(CycloidPoints, LandOnTheFiguresOfTheLinePrograms) {
   const GeometryPoint p = GetParam();
   const Canvas surface(921, p.height);
-  EXPECT_EQ(CycloidPoint(p.angle, 40, p.pen_distance, surface), p.expected);
+  const Point at = CycloidPoint(p.angle, 40, p.pen_distance, surface);
+  EXPECT_EQ((Point{at.x, at.y}), p.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,11 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineGeometry, WheelCentreRidesBaseRadiusAboveTheLine) {
   const Canvas surface(921, 257);
-  EXPECT_EQ(WheelCentre(0, 40, surface), (Point{50, 88}));
-  EXPECT_EQ(WheelCentre(60, 40, surface), (Point{91, 88}));
-  EXPECT_EQ(WheelCentre(1140, 40, surface), (Point{845, 88}));
-  EXPECT_EQ(WheelCentre(-120, 40, surface), (Point{-33, 88}));  // 50 + Trunc(-83.8)
-  EXPECT_EQ(WheelCentre(1140, 40, Canvas(921, 297)), (Point{845, 108}));
+  const auto pixel = [](const Point& p) { return Point{p.x, p.y}; };
+  EXPECT_EQ(pixel(WheelCentre(0, 40, surface)), (Point{50, 88}));
+  EXPECT_EQ(pixel(WheelCentre(60, 40, surface)), (Point{91, 88}));
+  EXPECT_EQ(pixel(WheelCentre(1140, 40, surface)), (Point{845, 88}));
+  EXPECT_EQ(pixel(WheelCentre(-120, 40, surface)), (Point{-33, 88}));  // 50 + Trunc(-83.8)
+  EXPECT_EQ(pixel(WheelCentre(1140, 40, Canvas(921, 297))), (Point{845, 108}));
+  // The real centre beside the pixel: 50 + 41.89 at 60 degrees, and
+  // 50 - 83.78 at -120, a pixel before its own.
+  EXPECT_NEAR(WheelCentre(60, 40, surface).fx / double(kFractionSteps), 0.888, 0.005);
+  EXPECT_NEAR(WheelCentre(-120, 40, surface).fx / double(kFractionSteps), -0.776, 0.005);
 }
 
 struct WheelBox {

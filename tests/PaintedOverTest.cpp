@@ -8,6 +8,7 @@
 
 #include "programs/Programs.h"
 #include "shell/core/PaintedOver.h"
+#include "shell/core/Plot.h"
 #include "shell/headless/QuietRun.h"
 #include "tests/SamePixels.h"
 
@@ -17,19 +18,29 @@ namespace {
 using testing::SamePixels;
 
 // The record's calls made again from its base and start, without those
-// painted over; then the white runs.
+// painted over, each followed by its white runs.
 Canvas ReplayLeftIn(const PictureRecord& record, const PaintedOver& over, int width, int height) {
   Canvas canvas(width, height);
   canvas.Load(record.Base(), record.StartState());
+  auto run = over.white.begin();
   for (std::size_t i = 0; i < record.Calls().size(); ++i) {
     if (!over.calls[i]) {
       canvas.Apply(record.Calls()[i]);
     } else if (record.Calls()[i].kind == Call::LineTo) {
-      canvas.MoveTo(record.Calls()[i].a, record.Calls()[i].b);  // still moves the pen
+      canvas.Apply({Call::MoveTo, record.Calls()[i].a, record.Calls()[i].b, 0, 0, record.Calls()[i].dropped});
+    }
+    if (run == over.white.end() || run->after != i) continue;
+    const CanvasState kept = canvas.State();
+    canvas.SetBrushColor(clWhite);
+    for (; run != over.white.end() && run->after == i; ++run) {
+      canvas.FillRect(run->pixels.left, run->pixels.top, run->pixels.right, run->pixels.bottom);
+    }
+    if (kept.brush_style == bsClear) {
+      canvas.SetBrushStyle(bsClear);
+    } else {
+      canvas.SetBrushColor(kept.brush_color);
     }
   }
-  canvas.SetBrushColor(clWhite);
-  for (const Rect& run : over.white) canvas.FillRect(run.left, run.top, run.right, run.bottom);
   return canvas;
 }
 
@@ -143,6 +154,33 @@ TEST(PaintedOver, OnlyCallsOfWhichNoPixelIsLeft) {
   }
 }
 
+// Drawn finer, a call through real points keeps what its erasers really
+// leave of it: it is left out only where the very same shape is drawn
+// again, and its ink is never painted white again by the raster's pixels.
+TEST(PaintedOver, ACallThroughRealPointsIsLeftOutOnlyWhereDrawnAgain) {
+  Canvas canvas(40, 30);
+  PictureRecord record(canvas);
+  canvas.AddListener(&record);
+  const Point dot = Plot({20, 15}, 0.4, -0.3);
+  canvas.SetPenWidth(3);
+  canvas.MoveTo(dot);
+  canvas.LineTo(dot);  // the pixels 19 to 21 of rows 14 to 16
+  canvas.SetPenWidth(1);
+  for (const int y : {14, 15, 16}) Spoke(canvas, clWhite, 10, y, 30, y);
+  const Point from = Plot({5, 25}, 0.3, 0.6), to = Plot({5, 25}, 28.7, 18.2);
+  for (const TColor color : {clBlue, clWhite}) {
+    canvas.SetPenColor(color);
+    canvas.MoveTo(from);
+    canvas.LineTo(to);
+  }
+  const PaintedOver over = FindPaintedOver(record, 40, 30);
+  // The dot, gone from the raster, stays; the blue spoke drawn again in
+  // white is left out.
+  EXPECT_EQ(DrawingCallsOver(record, over), (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_TRUE(over.white.empty());
+  EXPECT_TRUE(SamePixels(ReplayLeftIn(record, over, 40, 30), canvas));
+}
+
 TEST(PaintedOver, WhiteAgainWhereALineSweptThroughADot) {
   Canvas canvas(40, 30);
   PictureRecord record(canvas);
@@ -153,10 +191,11 @@ TEST(PaintedOver, WhiteAgainWhereALineSweptThroughADot) {
   Spoke(canvas, clWhite, 0, 10, 39, 10);
   const PaintedOver over = FindPaintedOver(record, 40, 30);
   ASSERT_EQ(over.white.size(), 1u);
-  EXPECT_EQ(over.white[0].left, 9);
-  EXPECT_EQ(over.white[0].right, 12);
-  EXPECT_EQ(over.white[0].top, 10);
-  EXPECT_EQ(over.white[0].bottom, 11);
+  EXPECT_EQ(over.white[0].pixels.left, 9);
+  EXPECT_EQ(over.white[0].pixels.right, 12);
+  EXPECT_EQ(over.white[0].pixels.top, 10);
+  EXPECT_EQ(over.white[0].pixels.bottom, 11);
+  EXPECT_EQ(over.white[0].after, record.Calls().size() - 1);  // the white line's
 }
 
 TEST(PaintedOver, WhiteAgainWhereTheBasesInkWasErased) {
@@ -172,7 +211,7 @@ TEST(PaintedOver, WhiteAgainWhereTheBasesInkWasErased) {
   ASSERT_EQ(record.Calls().back(), (DrawCall{Call::LineTo, 20, 29}));  // among the calls, not in the base
   const PaintedOver over = FindPaintedOver(record, 40, 30);
   std::vector<std::pair<int, int>> white;
-  for (const Rect& run : over.white) white.emplace_back(run.left, run.top);
+  for (const WhiteRun& run : over.white) white.emplace_back(run.pixels.left, run.pixels.top);
   // Rows 9 to 11 of the red line, in the base only, and 19 to 21 of the
   // blue ones.
   EXPECT_EQ(white, (std::vector<std::pair<int, int>>{{20, 9}, {20, 10}, {20, 11}, {20, 19}, {20, 20}, {20, 21}}));

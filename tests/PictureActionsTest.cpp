@@ -328,8 +328,9 @@ class PictureActionsTest : public QObject {
     const qreal scale = shown.window.Image().Scale();
     QCOMPARE(gif.last.size(), (QSizeF(561, 577) * scale).toSize());
     const QImage raster = RasterImage(RunQuietly(*MakeProgram("inner_tracer"), {"1", "3"}, length->ms / 10).surface);
-    QCOMPARE(Stray(raster, gif.last, scale), QPoint(-1, -1));
-    QCOMPARE(Stray(gif.last, raster, 1 / scale), QPoint(-1, -1));
+    // Drawn through the real points, within their reach of the raster's.
+    QCOMPARE(Stray(raster, gif.last, scale, 0, {}, kExactReach), QPoint(-1, -1));
+    QCOMPARE(Stray(gif.last, raster, 1 / scale, 0, {}, kExactReach), QPoint(-1, -1));
   }
 
   void theAnimationRunsForTheSecondsChosen() {

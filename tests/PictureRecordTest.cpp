@@ -2,6 +2,8 @@
 // and it stays small however long the timers run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "programs/Programs.h"
 #include "shell/core/PictureRecord.h"
 #include "shell/headless/QuietRun.h"
@@ -57,6 +59,22 @@ TEST(PictureRecord, RepeatedTicksAreKeptOnceAndNewInputStartsAfresh) {
       EXPECT_EQ(form.Record()->Calls()[0].kind, Call::FillRect);
     }
   }
+}
+
+// A drawing of 72000 chords through real points, more than the record
+// keeps: the picture so far becomes the base as often as the limit is
+// reached, and what is kept still gives the raster again.
+TEST(PictureRecord, ALongDrawingStaysWithinItsBound) {
+  auto program = MakeProgram("inner_roller");
+  QuietForm quiet(*program);
+  quiet.Start({"200", "1"});
+  const PictureRecord& record = *quiet.Form().Record();
+  const Canvas& canvas = *quiet.Form().Surface();
+  EXPECT_FALSE(record.Base().empty());
+  EXPECT_LE(record.Size(), PictureRecord::kDefaultLimit);
+  EXPECT_TRUE(std::any_of(record.Calls().begin(), record.Calls().end(),
+                          [](const DrawCall& call) { return call.dropped[0] != kWhole; }));
+  EXPECT_TRUE(SamePixels(Replay(record, canvas.ClientWidth(), canvas.ClientHeight()), canvas));
 }
 
 TEST(PictureRecord, PastItsLimitThePictureSoFarBecomesTheBase) {

@@ -1,6 +1,7 @@
 // The picture drawn again with Qt's painter: at twice the resolution it
-// agrees with the exact raster, as SVG and on a page it renders back to it,
-// white where the raster is white, and saving says when it fails.
+// agrees with the exact raster within the reach of the program's real
+// points, as SVG and on a page it renders back to it, white where the
+// window at 200 % is white, and saving says when it fails.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -80,14 +82,19 @@ TEST(DeviceImage, AtTwiceTheResolutionAgreesWithTheRasterForEveryProgram) {
     drawing.Form().Click("Button1");  // a second figure over the first, filled circles over outlines
     const QImage device = drawing.device.Image(), raster = drawing.Raster();
     ASSERT_EQ(device.size(), raster.size() * 2);
-    EXPECT_EQ(Stray(raster, device, 2), QPoint(-1, -1)) << example.program << ", raster to device";
-    EXPECT_EQ(Stray(device, raster, 0.5), QPoint(-1, -1)) << example.program << ", device to raster";
-
+    // Beside the edges a figure may lie just inside the surface on the one
+    // and just outside it on the other.
+    const auto agree = [&](const QImage& image, const char* how) {
+      EXPECT_EQ(Stray(raster, image, 2, kExactReach, {}, kExactReach), QPoint(-1, -1))
+          << example.program << ", raster to device, " << how;
+      EXPECT_EQ(Stray(image, raster, 0.5, 2 * kExactReach, {}, kExactReach), QPoint(-1, -1))
+          << example.program << ", device to raster, " << how;
+    };
+    agree(device, "drawn as they happened");
     // Built afresh from the record, as when the window moves to another
     // screen, it agrees as well.
     drawing.device.Rebuild(*drawing.Form().Surface(), *drawing.Form().Record(), 2);
-    EXPECT_EQ(Stray(raster, drawing.device.Image(), 2), QPoint(-1, -1)) << example.program << ", rebuilt";
-    EXPECT_EQ(Stray(drawing.device.Image(), raster, 0.5), QPoint(-1, -1)) << example.program << ", rebuilt";
+    agree(drawing.device.Image(), "rebuilt");
   }
 }
 
@@ -153,8 +160,8 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
   renderer.render(&painter);
   painter.end();
   const QImage raster = drawing.Raster();
-  EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1));
-  EXPECT_EQ(Stray(rendered, raster, 1), QPoint(-1, -1));
+  EXPECT_EQ(Stray(raster, rendered, 1, 0, {}, kExactReach), QPoint(-1, -1));
+  EXPECT_EQ(Stray(rendered, raster, 1, 0, {}, kExactReach), QPoint(-1, -1));
   // A renderer smooths edges into blends of neighbouring colours; any other
   // colour is a difference.
   long plausible = 0;
@@ -205,28 +212,70 @@ QImage Rendered(const std::filesystem::path& file) {
   return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
 }
 
-// Every renderer smooths edges; what the window shows white must still be
-// white beyond a pixel from its ink, however often a shape was erased by
-// drawing it again in white, and its ink must all be there. A shape just
-// beyond the surface smooths into its outermost pixel, where the raster
-// has no pixel to show it: that row and column are not looked at.
+// The window at 200 %: the picture drawn through the program's real points
+// at twice the resolution, each call as it happens, as the window shows it.
+constexpr int kWindowZoom = 2;
+struct ZoomedDrawing : Drawing {
+  explicit ZoomedDrawing(const Running& moment) : Drawing(moment.program, moment.inputs) {
+    device.Rebuild(*Form().Surface(), *Form().Record(), kWindowZoom);
+    quiet.Run(moment.ticks);
+  }
+  QImage Window() const {
+    QImage window = device.Image();
+    window.setDevicePixelRatio(1);
+    return window;
+  }
+};
+
+// Every renderer smooths edges; what the window shows white at 200 % must
+// still be white beyond a pixel of the surface from its ink, however often
+// a shape was erased by drawing it again in white, and its ink must all be
+// there. `rendered` is the picture at the window's resolution, its pixel x
+// covering x + shift.x of the window's. A smoothing renderer shows a shape
+// that a pixel of the window does not hold for lack of its middle, where
+// spokes swept slivers off a dot: a few such pixels are allowed, where a
+// ring left of every erased wheel would be more than all of the ink.
+void ExpectWhiteWhereTheWindowIsWhite(const QImage& rendered, const QImage& window, QPointF shift,
+                                      const std::string& name) {
+  ASSERT_EQ(rendered.size(), window.size()) << name;
+  std::size_t ink = 0;
+  for (int y = 0; y < window.height(); ++y) {
+    for (int x = 0; x < window.width(); ++x) ink += Drawn(window.pixel(x, y));
+  }
+  const std::vector<QPoint> strays = Strays(rendered, window, 1, kWindowZoom, shift, kWindowZoom);
+  EXPECT_LT(strays.size() * 100, ink) << name << ": " << strays.size() << " pixels not white, up to "
+                                      << Darkest(rendered, strays) << " levels below";
+  EXPECT_EQ(Stray(window, rendered, 1, kWindowZoom, -shift, kWindowZoom), QPoint(-1, -1)) << name << ", the window's ink";
+}
+
 TEST(PictureFiles, SvgIsWhiteWhereTheWindowIsWhite) {
   for (const Running& moment : kWhileRunning) {
-    Drawing drawing(moment.program, moment.inputs);
-    drawing.quiet.Run(moment.ticks);
-    const QImage raster = drawing.Raster();
+    ZoomedDrawing drawing(moment);
+    const QSize size = drawing.Raster().size();
     TemporaryFolder folder;
-    Put(folder / "picture.svg", SvgBytes(*drawing.Form().Record(), raster.size()).toStdString());
-    const std::string render =
-        "rsvg-convert -o '" + (folder / "svg.png").string() + "' '" + (folder / "picture.svg").string() + "'";
+    Put(folder / "picture.svg", SvgBytes(*drawing.Form().Record(), size).toStdString());
+    const std::string render = "rsvg-convert -z " + std::to_string(kWindowZoom) + " -o '" +
+                               (folder / "svg.png").string() + "' '" + (folder / "picture.svg").string() + "'";
     ASSERT_EQ(std::system(render.c_str()), 0) << render;
-    const QImage rendered = Rendered(folder / "svg.png");
-    ASSERT_EQ(rendered.size(), raster.size()) << Name(moment);
-    const std::vector<QPoint> strays = Strays(rendered, raster, 1, 1);
-    EXPECT_TRUE(strays.empty()) << Name(moment) << ": " << strays.size() << " pixels not white, up to "
-                                << Darkest(rendered, strays) << " levels below";
-    EXPECT_EQ(Stray(raster, rendered, 1), QPoint(-1, -1)) << Name(moment) << ", the window's ink";
+    ExpectWhiteWhereTheWindowIsWhite(Rendered(folder / "svg.png"), drawing.Window(), {}, Name(moment));
   }
+}
+
+// Only the wheel on show is in the SVG in colour: each one before it, its
+// circles and its spoke, was drawn again in white through the same real
+// points, and is left out, so that no smoothed edge of it is left.
+TEST(PictureFiles, SvgLeavesOutWhatWasDrawnAgainInWhite) {
+  Drawing drawing("wheel_animator", {});
+  drawing.quiet.Run(100);
+  const QString svg = QString::fromUtf8(SvgBytes(*drawing.Form().Record(), drawing.Raster().size()));
+  const auto count = [&svg](const char* element, const char* colour) {
+    return svg.count(QRegularExpression(QStringLiteral("<%1[^>]*stroke=\"%2\"").arg(element, colour)));
+  };
+  // The tracing point is on the rim: the red circle it runs on covers the
+  // green rim of the same size.
+  EXPECT_EQ(count("ellipse", "#ff0000"), 2) << "the circle and the ring of the wheel on show";
+  EXPECT_EQ(count("ellipse", "#008000"), 0);
+  EXPECT_EQ(count("line", "#0000ff"), 1) << "its spoke";
 }
 
 // A long record's base, pixels only, is embedded as a PNG, and what is
@@ -261,39 +310,26 @@ TEST(PictureFiles, SvgEmbedsTheBaseOfALongRecord) {
   for (int y = 0; y < 40; ++y) EXPECT_EQ(rendered.pixel(30, y), raster.pixel(30, y)) << y;
 }
 
-// The same for the printed page, rendered at the surface's resolution as a
+// The same for the printed page, rendered at the window's resolution as a
 // PDF viewer does, smoothed. The picture's corner falls between the
-// rendering's pixels: a pixel of it is near ink when it is within a pixel
-// of any of the surface's pixels that it overlaps. There an edge painted
-// over white blends into a pixel it only touches by a few levels (a pixel
-// of a dot left by a spoke, smoothed, may fade as much), where a shape
-// erased by drawing it again left a ring a third of the way to its colour.
+// rendering's pixels.
 TEST(PrintPage, WhiteWhereTheWindowIsWhite) {
-  constexpr int kBetweenPixels = 8;  // levels below white
   for (const Running& moment : kWhileRunning) {
-    Drawing drawing(moment.program, moment.inputs);
-    drawing.quiet.Run(moment.ticks);
-    const QImage raster = drawing.Raster();
-    const PdfPage page = MakePdf(*drawing.Form().Record(), raster.size(),
-                                 PageLine(drawing.program->Layout(), moment.inputs), SheetFor(raster.size()));
+    ZoomedDrawing drawing(moment);
+    const QSize size = drawing.Raster().size();
+    const PdfPage page = MakePdf(*drawing.Form().Record(), size, PageLine(drawing.program->Layout(), moment.inputs),
+                                 SheetFor(size));
     ASSERT_FALSE(page.pdf.isEmpty());
     TemporaryFolder folder;
     Put(folder / "page.pdf", page.pdf.toStdString());
-    const double dpi = 72.0 * raster.width() / page.picture.width();
+    const double dpi = 72.0 * size.width() * kWindowZoom / page.picture.width();
     const std::string render = "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" +
                                (folder / "page.pdf").string() + "' '" + (folder / "page").string() + "'";
     ASSERT_EQ(std::system(render.c_str()), 0) << render;
     const QPointF exact = page.picture.topLeft() * dpi / 72;
     const QPoint corner = exact.toPoint();
-    const QImage picture = Rendered(folder / "page.png").copy(QRect(corner, raster.size()));
-    const QPointF shift = QPointF(corner) - exact;
-    const std::vector<QPoint> strays = Strays(picture, raster, 1, 1, shift);
-    EXPECT_LE(Darkest(picture, strays), kBetweenPixels) << Name(moment) << ": " << strays.size() << " pixels";
-    std::size_t ink = 0;
-    for (int y = 0; y < raster.height(); ++y) {
-      for (int x = 0; x < raster.width(); ++x) ink += Drawn(raster.pixel(x, y));
-    }
-    EXPECT_LT(Strays(raster, picture, 1, 1, -shift).size() * 1000, ink) << Name(moment) << ", the window's ink";
+    const QImage picture = Rendered(folder / "page.png").copy(QRect(corner, size * kWindowZoom));
+    ExpectWhiteWhereTheWindowIsWhite(picture, drawing.Window(), QPointF(corner) - exact, Name(moment));
   }
 }
 

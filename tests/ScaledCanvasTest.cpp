@@ -40,16 +40,24 @@ long InkCount(const Canvas& canvas) {
                             Ink));
 }
 
+// How far, in surface pixels, what the large raster draws may lie from the
+// surface's ink. It draws through the program's real points, which lie up
+// to a pixel and a half from the middle of the whole pixels the surface
+// draws through (truncation toward zero puts the pixel of a negative offset
+// a pixel after its real point); a figure erased and left behind would lie
+// a step of its motion away.
+constexpr int kReach = 2;
+
 // Pixels of the large raster with ink where the surface has none on their
-// own pixel or beside it: what an erased figure would leave behind.
+// own pixel or near it: what an erased figure would leave behind.
 long Strays(const Canvas& surface, const Canvas& big, int scale) {
   long strays = 0;
   for (int y = 0; y < big.ClientHeight(); ++y) {
     for (int x = 0; x < big.ClientWidth(); ++x) {
       if (!Ink(big.Pixel(x, y))) continue;
       bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
+      for (int dy = -kReach; dy <= kReach && !near; ++dy) {
+        for (int dx = -kReach; dx <= kReach && !near; ++dx) {
           const int sx = x / scale + dx, sy = y / scale + dy;
           near = sx >= 0 && sy >= 0 && sx < surface.ClientWidth() && sy < surface.ClientHeight() &&
                  Ink(surface.Pixel(sx, sy));
@@ -62,16 +70,16 @@ long Strays(const Canvas& surface, const Canvas& big, int scale) {
 }
 
 // Surface pixels with ink whose block in the large raster has none, nor
-// the pixels just around it: a wide pen's square corners on the surface
-// are a round end at a larger scale.
+// the blocks near it: a wide pen's square corners on the surface are a
+// round end at a larger scale, and the points lie where they really are.
 long Lost(const Canvas& surface, const Canvas& big, int scale) {
   long lost = 0;
   for (int y = 0; y < surface.ClientHeight(); ++y) {
     for (int x = 0; x < surface.ClientWidth(); ++x) {
       if (!Ink(surface.Pixel(x, y))) continue;
       bool found = false;
-      for (int by = y * scale - 1; by <= (y + 1) * scale && !found; ++by) {
-        for (int bx = x * scale - 1; bx <= (x + 1) * scale && !found; ++bx) {
+      for (int by = (y - kReach) * scale; by < (y + 1 + kReach) * scale && !found; ++by) {
+        for (int bx = (x - kReach) * scale; bx < (x + 1 + kReach) * scale && !found; ++bx) {
           found = bx >= 0 && by >= 0 && bx < big.ClientWidth() && by < big.ClientHeight() && Ink(big.Pixel(bx, by));
         }
       }

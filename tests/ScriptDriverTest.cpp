@@ -284,7 +284,9 @@ TEST(ScriptDriver, SvgIsTheDrawingAsVectors) {
   const std::string svg = Contents(file);
   EXPECT_NE(svg.find("viewBox=\"0 0 561 577\""), std::string::npos);
   EXPECT_NE(svg.find("<ellipse cx=\"280\" cy=\"288\" rx=\"179\" ry=\"179\""), std::string::npos);  // the fixed circle
-  EXPECT_NE(svg.find("<line x1=\"460\" y1=\"288\" x2=\"459\" y2=\"288\""), std::string::npos);  // the first chord
+  // The first chord, from the cusp to the real point one degree on,
+  // 280 + 120 cos 1° + 60 cos 2° = 459.945, in 127ths of a pixel.
+  EXPECT_NE(svg.find("<line x1=\"460\" y1=\"288\" x2=\"459.9448819\" y2=\"288\""), std::string::npos);
   EXPECT_EQ(svg.find("<image"), std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 
 #include "programs/common/Figures.h"
 #include "programs/common/RouletteWords.h"
+#include "shell/core/Plot.h"
 
 namespace roulettes {
 
@@ -25,10 +26,10 @@ class RollerCurve final : public Drawing {
         return false;
       }
       if (!chord_ended_) from_ = program_.CurvePoint(PlotAngle, canvas);
-      canvas.MoveTo(from_.x, from_.y);
+      canvas.MoveTo(from_);
       PlotAngle = PlotAngle + 1;
       from_ = program_.CurvePoint(PlotAngle, canvas);
-      canvas.LineTo(from_.x, from_.y);
+      canvas.LineTo(from_);
       chord_ended_ = true;
     }
     return true;
@@ -96,10 +97,7 @@ void Roller::Timer1Timer(Canvas& canvas) {
   const Extended u = CentreDistance() * Cos(theta), v = CentreDistance() * Sin(theta);
   const Point c = Centre(canvas);
   // Each bound truncates its whole offset, never the centre and radius apart.
-  auto circle = [&](Extended radius) {
-    canvas.Ellipse(WrapAdd(c.x, Trunc(u - radius)), WrapSub(c.y, Trunc(v + radius)), WrapAdd(c.x, Trunc(u + radius)),
-                   WrapSub(c.y, Trunc(v - radius)));
-  };
+  auto circle = [&](Extended radius) { canvas.Ellipse(Plot(c, u - radius, v + radius), Plot(c, u + radius, v - radius)); };
   circle(R);
   circle(2);
   if (Product() > RollAngle) RollAngle = RollAngle + 30;
@@ -135,9 +133,8 @@ void Roller::Timer2Timer(Canvas& canvas) {
   canvas.SetPenWidth(2);
   const Extended theta = DegToRad(SpokeAngle);
   const Point c = Centre(canvas);
-  canvas.MoveTo(WrapAdd(c.x, Trunc(CentreDistance() * Cos(theta))), WrapSub(c.y, Trunc(CentreDistance() * Sin(theta))));
-  const Point rim = CurvePoint(SpokeAngle, canvas);
-  canvas.LineTo(rim.x, rim.y);
+  canvas.MoveTo(Plot(c, CentreDistance() * Cos(theta), CentreDistance() * Sin(theta)));
+  canvas.LineTo(CurvePoint(SpokeAngle, canvas));
   if (Product() - 2 > SpokeAngle) SpokeAngle = SpokeAngle + 30;
 }
 

@@ -9,10 +9,10 @@ void Tracer::Timer2Timer(Canvas& canvas) {
   canvas.SetPenColor(clBlack);
   canvas.SetPenWidth(2);
   const Point from = PointAt(TraceAngle, canvas);
-  canvas.MoveTo(from.x, from.y);
+  canvas.MoveTo(from);
   if (TraceAngle < MaxAngle) TraceAngle = TraceAngle + 1;
   const Point to = PointAt(TraceAngle, canvas);
-  canvas.LineTo(to.x, to.y);
+  canvas.LineTo(to);
 }
 
 DrawingProgress Tracer::Progress() const {

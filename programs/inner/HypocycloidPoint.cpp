@@ -1,5 +1,7 @@
 #include "programs/inner/HypocycloidPoint.h"
 
+#include "shell/core/Plot.h"
+
 namespace roulettes {
 
 Point HypocycloidPoint(Extended t, double BaseRadius, double RollRadius, const Canvas& surface) {
@@ -7,9 +9,7 @@ Point HypocycloidPoint(Extended t, double BaseRadius, double RollRadius, const C
   const Extended theta = DegToRad(t);
   const Extended q = Divide(A - R, R);
   const Extended phi = DegToRad(q * t);
-  const Point c = Centre(surface);
-  return {WrapAdd(c.x, Trunc((A - R) * Cos(theta) + R * Cos(phi))),
-          WrapSub(c.y, Trunc((A - R) * Sin(theta) - R * Sin(phi)))};
+  return Plot(Centre(surface), (A - R) * Cos(theta) + R * Cos(phi), (A - R) * Sin(theta) - R * Sin(phi));
 }
 
 }  // namespace roulettes

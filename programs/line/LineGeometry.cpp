@@ -1,10 +1,14 @@
 #include "programs/line/LineGeometry.h"
 
+#include "shell/core/Plot.h"
+
 namespace roulettes {
 
 namespace {
 
 constexpr std::int32_t kOriginX = 50;
+
+Point Origin(const Canvas& surface) { return {kOriginX, Centre(surface).y}; }
 
 }  // namespace
 
@@ -14,18 +18,16 @@ Point CycloidPoint(Extended T, double BaseRadius, double PenDistance, const Canv
   const Extended t = DegToRad(T);
   const Extended x = RollDistance(T, BaseRadius) - Sin(t) * PenDistance;
   const Extended y = BaseRadius - Cos(t) * PenDistance;
-  return {WrapAdd(kOriginX, Trunc(x)), WrapSub(Centre(surface).y, Trunc(y))};
+  return Plot(Origin(surface), x, y);
 }
 
 Point WheelCentre(Extended T, double BaseRadius, const Canvas& surface) {
-  return {WrapAdd(kOriginX, Trunc(RollDistance(T, BaseRadius))), WrapSub(Centre(surface).y, Trunc(BaseRadius))};
+  return Plot(Origin(surface), RollDistance(T, BaseRadius), BaseRadius);
 }
 
 void WheelCircle(Extended T, Extended r, double BaseRadius, Canvas& canvas) {
   const Extended along = RollDistance(T, BaseRadius);
-  const std::int32_t base = Centre(canvas).y;
-  canvas.Ellipse(WrapAdd(kOriginX, Trunc(along - r)), WrapSub(base, Trunc(BaseRadius + r)),
-                 WrapAdd(kOriginX, Trunc(along + r)), WrapSub(base, Trunc(BaseRadius - r)));
+  canvas.Ellipse(Plot(Origin(canvas), along - r, BaseRadius + r), Plot(Origin(canvas), along + r, BaseRadius - r));
 }
 
 void DrawBaseLine(Canvas& canvas) {
@@ -40,16 +42,16 @@ void PlotCurveDots(double& PlotAngle, double step, double MaxAngle, double BaseR
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(3);
     const Point dot = CycloidPoint(PlotAngle, BaseRadius, PenDistance, canvas);
-    canvas.MoveTo(dot.x, dot.y);
-    canvas.LineTo(dot.x, dot.y);
+    canvas.MoveTo(dot);
+    canvas.LineTo(dot);
     PlotAngle = PlotAngle + step;
   } while (PlotAngle <= MaxAngle);
 }
 
 void DrawSpoke(Extended T, double BaseRadius, double PenDistance, Canvas& canvas) {
   const Point centre = WheelCentre(T, BaseRadius, canvas), rim = CycloidPoint(T, BaseRadius, PenDistance, canvas);
-  canvas.MoveTo(centre.x, centre.y);
-  canvas.LineTo(rim.x, rim.y);
+  canvas.MoveTo(centre);
+  canvas.LineTo(rim);
 }
 
 void DrawWheel(Extended T, double BaseRadius, double PenDistance, Canvas& canvas, bool coloured) {

@@ -1,5 +1,7 @@
 #include "programs/outer/OuterTrochoidPoint.h"
 
+#include "shell/core/Plot.h"
+
 namespace roulettes {
 
 Point OuterTrochoidPoint(Extended t, double BaseRadius, double RollRadius, double PenDistance,
@@ -9,11 +11,9 @@ Point OuterTrochoidPoint(Extended t, double BaseRadius, double RollRadius, doubl
   // The rolling circle's turn depends on its own radius, not on the pen's.
   const Extended k = Divide(A + R, R);
   const Extended phi = DegToRad(k * t);
-  const Point c = Centre(surface);
   // Both terms are subtracted: the epicycloid starts where the rolling
   // circle touches the fixed one.
-  return {WrapAdd(c.x, Trunc((A + R) * Cos(theta) - D * Cos(phi))),
-          WrapSub(c.y, Trunc((A + R) * Sin(theta) - D * Sin(phi)))};
+  return Plot(Centre(surface), (A + R) * Cos(theta) - D * Cos(phi), (A + R) * Sin(theta) - D * Sin(phi));
 }
 
 }  // namespace roulettes

@@ -112,6 +112,11 @@ std::string ToText(const DrawCall& call) {
   return {};
 }
 
+Fraction FractionOf(double dropped) {
+  const long steps = std::lround(dropped * kFractionSteps);
+  return Fraction(std::clamp<long>(steps, -kFractionSteps, kFractionSteps));
+}
+
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), bits_(static_cast<std::size_t>(width) * height, Rgb(clWhite)) {}
 
@@ -136,6 +141,8 @@ void CanvasState::Follow(const DrawCall& call) {
     case Call::LineTo:
       x = call.a;
       y = call.b;
+      fx = call.dropped[0];
+      fy = call.dropped[1];
       break;
     case Call::Ellipse:
     case Call::FillRect: break;
@@ -186,8 +193,16 @@ void Canvas::MoveTo(std::int32_t x, std::int32_t y) { Apply({Call::MoveTo, x, y}
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) { Apply({Call::LineTo, x, y}); }
 
+void Canvas::MoveTo(const Point& p) { Apply({Call::MoveTo, p.x, p.y, 0, 0, {p.fx, p.fy, kWhole, kWhole}}); }
+
+void Canvas::LineTo(const Point& p) { Apply({Call::LineTo, p.x, p.y, 0, 0, {p.fx, p.fy, kWhole, kWhole}}); }
+
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   Apply({Call::Ellipse, x1, y1, x2, y2});
+}
+
+void Canvas::Ellipse(const Point& corner1, const Point& corner2) {
+  Apply({Call::Ellipse, corner1.x, corner1.y, corner2.x, corner2.y, {corner1.fx, corner1.fy, corner2.fx, corner2.fy}});
 }
 
 void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {

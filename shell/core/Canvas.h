@@ -5,6 +5,7 @@
 // coordinate is a full 32-bit value. It does not show itself: a front end
 // reads `Bits()` and `TakeDamage()` to put the changed pixels on a screen.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,13 +23,43 @@ struct Rect {
   void Unite(const Rect& other);
 };
 
-enum class Call { PenColor, PenWidth, BrushColor, BrushStyle, MoveTo, LineTo, Ellipse, FillRect };
+// Where a coordinate really lies, for drawing finer than the raster.
+//
+// A program computes a coordinate as a whole origin plus or minus the
+// Trunc of a real offset; the raster paints that whole pixel, as it always
+// has. On the surface's plane, on which pixel x covers [x, x + 1), the
+// real point lies at origin plus or minus the offset itself: inside that
+// pixel where truncation toward zero made the coordinate smaller, up to a
+// pixel before it where it made it larger. A `Fraction` keeps what the
+// truncation dropped, the real value less the whole one, in 127ths of a
+// pixel: the whole of (-1, 1) in one signed byte, within 1/254 of a pixel,
+// with -128 left for `kWhole`, which marks a coordinate given in whole
+// pixels only, drawn where the raster draws it.
+using Fraction = std::int8_t;
+inline constexpr Fraction kWhole = -128;
+inline constexpr int kFractionSteps = 127;
+
+// The fraction of a real value less its whole pixel, in (-1, 1).
+Fraction FractionOf(double dropped);
+
+// A surface point as a program computes it: the whole pixels the raster
+// paints and, where it was computed from real values, what truncation
+// dropped on the way (shell/core/Plot.h makes such points).
+struct Point {
+  std::int32_t x = 0, y = 0;
+  Fraction fx = kWhole, fy = kWhole;
+  bool operator==(const Point&) const = default;
+};
+
+enum class Call : std::uint8_t { PenColor, PenWidth, BrushColor, BrushStyle, MoveTo, LineTo, Ellipse, FillRect };
 
 // One canvas call and its arguments: the colour, width or style in `a`, or
-// the coordinates in the order the call takes them.
+// the whole coordinates in the order the call takes them, with what
+// truncation dropped from each where the program gave it.
 struct DrawCall {
   Call kind = Call::MoveTo;
   std::int32_t a = 0, b = 0, c = 0, d = 0;
+  std::array<Fraction, 4> dropped = {kWhole, kWhole, kWhole, kWhole};
   bool operator==(const DrawCall&) const = default;
 };
 
@@ -42,6 +73,7 @@ struct CanvasState {
   TColor brush_color = clWhite;
   TBrushStyle brush_style = bsSolid;
   std::int32_t x = 0, y = 0;  // the current position
+  Fraction fx = kWhole, fy = kWhole;
   bool operator==(const CanvasState&) const = default;
 
   // What a call leaves of the pen, the brush and the position: the one
@@ -68,13 +100,18 @@ class Canvas {
   void SetBrushColor(TColor color);  // a clear brush becomes solid
   void SetBrushStyle(TBrushStyle style);  // bsClear also makes the colour white
 
+  // The raster takes only the whole pixels of a point; its real place is
+  // for those who draw the calls again finer.
   void MoveTo(std::int32_t x, std::int32_t y);
+  void MoveTo(const Point& p);
   // A 1-pixel pen leaves (x, y) itself unpainted; a wider pen paints a
   // round-ended stroke, and a dot where the segment has no length.
   void LineTo(std::int32_t x, std::int32_t y);
+  void LineTo(const Point& p);
   // The ellipse inscribed in the box whose right and bottom edges lie
   // outside it; the corners may come in either order.
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void Ellipse(const Point& corner1, const Point& corner2);
   void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
   // Makes the call that `call` describes; the operations above all come here.

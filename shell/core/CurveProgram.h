@@ -19,11 +19,6 @@
 
 namespace roulettes {
 
-struct Point {
-  std::int32_t x = 0, y = 0;
-  bool operator==(const Point&) const = default;
-};
-
 // The surface's centre, whole-number halves of its client size.
 inline Point Centre(const Canvas& surface) { return {surface.ClientWidth() / 2, surface.ClientHeight() / 2}; }
 

@@ -4,6 +4,10 @@
 
 namespace roulettes {
 
+// The real points cost a byte a coordinate: 24 bytes a call, 20 without
+// them.
+static_assert(sizeof(DrawCall) == 24, "the record's bound counts 24 bytes a call");
+
 PictureRecord::PictureRecord(const Canvas& canvas, std::size_t limit)
     : canvas_(canvas), limit_(limit), start_state_(canvas.State()) {}
 

@@ -20,6 +20,8 @@ namespace roulettes {
 
 class PictureRecord final : public CanvasListener {
  public:
+  // Calls of 24 bytes each, their real points included: 1.2 MB at most,
+  // besides the ticks kept for comparing.
   static constexpr std::size_t kDefaultLimit = 50000;
 
   explicit PictureRecord(const Canvas& canvas, std::size_t limit = kDefaultLimit);

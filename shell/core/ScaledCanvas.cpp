@@ -1,7 +1,10 @@
 #include "shell/core/ScaledCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include "shell/core/Places.h"
 
 namespace roulettes {
 
@@ -40,10 +43,8 @@ ScaledCanvas::ScaledCanvas(const Canvas& source, const PictureRecord& record, in
       }
     }
   }
-  CanvasState start = record.StartState();
-  pen_width_ = start.pen_width;
-  x_ = start.x;
-  y_ = start.y;
+  state_ = record.StartState();
+  CanvasState start = state_;
   start.pen_width = ScaledPenWidth(start.pen_width);
   big_.Load(base, start);
   source_ = &replay;
@@ -52,13 +53,21 @@ ScaledCanvas::ScaledCanvas(const Canvas& source, const PictureRecord& record, in
   source_ = &source;
 }
 
-bool ScaledCanvas::Scaled(std::int64_t v, std::int64_t offset, std::int32_t& out) const {
-  const std::int64_t scaled = v * scale_ + offset;
-  if (scaled < std::numeric_limits<std::int32_t>::min() || scaled > std::numeric_limits<std::int32_t>::max()) {
+bool ScaledCanvas::Scaled(double place, bool odd, std::int32_t& out) const {
+  const double scaled = std::floor(place * scale_ + (odd ? 0.0 : 0.5));
+  if (!(scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max())) {
     return false;
   }
   out = static_cast<std::int32_t>(scaled);
   return true;
+}
+
+double ScaledCanvas::LinePlace(std::int32_t whole, Fraction dropped) const {
+  return roulettes::LinePlace(whole, scale_ > 1 ? dropped : kWhole, state_.pen_width);
+}
+
+double ScaledCanvas::BoundPlace(std::int32_t whole, Fraction dropped) const {
+  return roulettes::BoundPlace(whole, scale_ > 1 ? dropped : kWhole);
 }
 
 int ScaledCanvas::ScaledPenWidth(int width) const {
@@ -69,52 +78,43 @@ void ScaledCanvas::CanvasCall(const DrawCall& call, const Rect& changed) {
   switch (call.kind) {
     case Call::PenColor:
     case Call::BrushColor:
-    case Call::BrushStyle:
-      big_.Apply(call);
-      return;
-    case Call::PenWidth:
-      pen_width_ = call.a;
-      big_.SetPenWidth(ScaledPenWidth(call.a));
-      return;
-    case Call::MoveTo:
-      x_ = call.a;
-      y_ = call.b;
-      return;
-    case Call::LineTo:
-      Line(call.a, call.b, changed);
-      return;
+    case Call::BrushStyle: big_.Apply(call); break;
+    case Call::PenWidth: big_.SetPenWidth(ScaledPenWidth(call.a)); break;
+    case Call::MoveTo: break;
+    case Call::LineTo: Line(call, changed); break;
     case Call::Ellipse: {
       std::int32_t x1, y1, x2, y2;
-      if (Scaled(call.a, 0, x1) && Scaled(call.b, 0, y1) && Scaled(call.c, 0, x2) && Scaled(call.d, 0, y2)) {
+      if (Scaled(BoundPlace(call.a, call.dropped[0]), false, x1) &&
+          Scaled(BoundPlace(call.b, call.dropped[1]), false, y1) &&
+          Scaled(BoundPlace(call.c, call.dropped[2]), false, x2) &&
+          Scaled(BoundPlace(call.d, call.dropped[3]), false, y2)) {
         big_.Ellipse(x1, y1, x2, y2);
       } else {
         Enlarge(changed);
       }
-      return;
+      break;
     }
     case Call::FillRect: {
       // Cut to the surface first, where the multiple always fits.
       auto cut = [this](std::int32_t v, int size) { return std::clamp(v, -1, size + 1) * scale_; };
       const int width = source_->ClientWidth(), height = source_->ClientHeight();
       big_.FillRect(cut(call.a, width), cut(call.b, height), cut(call.c, width), cut(call.d, height));
-      return;
+      break;
     }
   }
+  state_.Follow(call);
 }
 
-void ScaledCanvas::Line(std::int32_t x, std::int32_t y, const Rect& changed) {
-  const std::int32_t from_x = x_, from_y = y_;
-  x_ = x;
-  y_ = y;
-  // A thin line and an odd pen run through the middle of the surface's
-  // pixels, an even pen along their corners, as on the surface.
-  const bool thin = pen_width_ <= 1;
-  const std::int64_t offset = thin || pen_width_ % 2 == 1 ? scale_ / 2 : 0;
+void ScaledCanvas::Line(const DrawCall& call, const Rect& changed) {
   // The surface's thin pen paints nothing for a segment of no length; the
   // wide pen that stands for it here would paint a dot.
-  if (thin && from_x == x && from_y == y) return;
+  if (state_.pen_width <= 1 && state_.x == call.a && state_.y == call.b) return;
+  // A pen of an odd width here runs through the middle of its pixels, an
+  // even one along their corners, as on the surface.
+  const bool odd = big_.State().pen_width % 2 == 1;
   std::int32_t x0, y0, x1, y1;
-  if (Scaled(from_x, offset, x0) && Scaled(from_y, offset, y0) && Scaled(x, offset, x1) && Scaled(y, offset, y1)) {
+  if (Scaled(LinePlace(state_.x, state_.fx), odd, x0) && Scaled(LinePlace(state_.y, state_.fy), odd, y0) &&
+      Scaled(LinePlace(call.a, call.dropped[0]), odd, x1) && Scaled(LinePlace(call.b, call.dropped[1]), odd, y1)) {
     big_.MoveTo(x0, y0);
     big_.LineTo(x1, y1);
   } else {

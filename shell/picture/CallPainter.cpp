@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/core/ClipSegment.h"
+#include "shell/core/Places.h"
 
 namespace roulettes {
 
@@ -36,8 +37,8 @@ bool CallPainter::Paint(const DrawCall& call) {
   // raster's does.
   bool painted = true;
   switch (call.kind) {
-    case Call::LineTo: Line(call.a, call.b); break;
-    case Call::Ellipse: painted = Ellipse(call.a, call.b, call.c, call.d); break;
+    case Call::LineTo: Line(call); break;
+    case Call::Ellipse: painted = Ellipse(call); break;
     case Call::FillRect: Fill(call.a, call.b, call.c, call.d); break;
     default: break;
   }
@@ -54,26 +55,18 @@ void CallPainter::Fill(std::int32_t left, std::int32_t top, std::int32_t right, 
   if (r > l && b > t) painter_.fillRect(QRect(l, t, r - l, b - t), ColorOf(state_.brush_color));
 }
 
-void CallPainter::Line(std::int32_t x, std::int32_t y) {
+void CallPainter::Line(const DrawCall& call) {
+  const std::optional<Segment> line = LineOf(state_, call);
+  if (!line) return;
   const int width = std::max(state_.pen_width, 1);
-  // A thin line and an odd pen run through pixel centres; an even pen is
-  // centred on the pixels' corner, as the raster places it.
-  const double offset = width % 2 == 1 ? 0.5 : 0.0;
-  QPointF from(state_.x + offset, state_.y + offset), to(x + offset, y + offset);
+  QPointF from(line->x0, line->y0), to(line->x1, line->y1);
   const QColor color = ColorOf(state_.pen_color);
-  if (from == to) {
+  if (line->Dot()) {
     if (width == 1) return;
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(color);
     painter_.drawEllipse(from, width / 2.0, width / 2.0);
     return;
-  }
-  if (width == 1) {
-    // The raster's thin line covers its first pixel whole and leaves its
-    // last one out: half a step of the major axis back, at both ends.
-    const QPointF step = (to - from) / std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
-    from -= step / 2;
-    to -= step / 2;
   }
   const double margin = width + 2;
   if (!Clip(from, to, QRectF(-margin, -margin, surface_.width() + 2 * margin, surface_.height() + 2 * margin))) {
@@ -84,10 +77,10 @@ void CallPainter::Line(std::int32_t x, std::int32_t y) {
   painter_.drawLine(from, to);
 }
 
-bool CallPainter::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  const double left = std::min(x1, x2), right = std::max(x1, x2);
-  const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-  if (right <= left || bottom <= top) return true;
+bool CallPainter::Ellipse(const DrawCall& call) {
+  const std::optional<Box> box_of = EllipseBox(call);
+  if (!box_of) return true;
+  const double left = box_of->left, top = box_of->top, right = box_of->right, bottom = box_of->bottom;
   if (!far_ellipses_ &&
       (left < -kFar || top < -kFar || right > surface_.width() + kFar || bottom > surface_.height() + kFar)) {
     return false;

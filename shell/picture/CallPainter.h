@@ -1,8 +1,10 @@
 #pragma once
 // Draws canvas calls again with a QPainter, at whatever scale the painter
 // has: the same lines, round-ended wide pens, ellipses outlined then filled,
-// and fills, in the raster's own coordinates (a pixel is a unit square). It
-// keeps its own copy of the pen, brush and position, as the canvas does.
+// and fills, in the raster's own coordinates (a pixel is a unit square),
+// each point where the program computed it (shell/core/Places.h). Every
+// pen is as wide as on the raster times the scale. It keeps its own copy of
+// the pen, brush and position, as the canvas does.
 // Nothing is antialiased, so that a call repeated in white, as an erasure,
 // leaves pure white again. It does not decide what is drawn.
 
@@ -26,9 +28,9 @@ class CallPainter {
   void Follow(const DrawCall& call) { state_.Follow(call); }
 
  private:
-  void Line(std::int32_t x, std::int32_t y);
+  void Line(const DrawCall& call);
   void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-  bool Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  bool Ellipse(const DrawCall& call);
 
   QPainter& painter_;
   QSize surface_;

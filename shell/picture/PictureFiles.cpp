@@ -33,15 +33,17 @@ PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize 
   // What a smoothing renderer (a PDF viewer's) would leave of shapes
   // painted over in white is left out, or painted white again last.
   const PaintedOver over = FindPaintedOver(record, surface.width(), surface.height());
+  auto run = over.white.begin();
   for (std::size_t i = 0; i < over.calls.size(); ++i) {
     if (over.calls[i]) {
       painted.calls->Follow(record.Calls()[i]);
     } else {
       painted.whole &= painted.calls->Paint(record.Calls()[i]);
     }
-  }
-  for (const Rect& run : over.white) {
-    painter.fillRect(QRect(run.left, run.top, run.right - run.left, run.bottom - run.top), Qt::white);
+    for (; run != over.white.end() && run->after == i; ++run) {
+      const Rect& r = run->pixels;
+      painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), Qt::white);
+    }
   }
   return painted;
 }

@@ -19,8 +19,8 @@ namespace roulettes {
 QImage RasterImage(const Canvas& canvas, bool copy = true);
 
 // Paints the record onto a painter whose coordinates are the raster's: its
-// base pixels, then every call but those painted over, then white where
-// the raster is white again (FindPaintedOver). Returns the painter of
+// base pixels, then every call but those painted over, each followed by
+// white where it made the raster white again (FindPaintedOver). Returns the painter of
 // calls, in the state the last call left, for the calls still to come, and
 // whether every call could be painted (see CallPainter).
 struct PaintedRecord {

@@ -6,6 +6,7 @@
 
 #include "shell/core/ClipSegment.h"
 #include "shell/core/PaintedOver.h"
+#include "shell/core/Places.h"
 
 namespace roulettes {
 
@@ -32,8 +33,8 @@ class Writer {
   void Call(const DrawCall& call, bool painted_over, std::string& out) {
     if (!painted_over) {
       switch (call.kind) {
-        case Call::LineTo: Line(call.a, call.b, out); break;
-        case Call::Ellipse: Ellipse(call.a, call.b, call.c, call.d, out); break;
+        case Call::LineTo: Line(call, out); break;
+        case Call::Ellipse: Ellipse(call, out); break;
         case Call::FillRect: FillRect(call.a, call.b, call.c, call.d, out); break;
         default: break;
       }
@@ -42,29 +43,18 @@ class Writer {
   }
 
  private:
-  void Line(std::int32_t x, std::int32_t y, std::string& out) {
+  void Line(const DrawCall& call, std::string& out) {
+    const std::optional<Segment> line = LineOf(state_, call);
+    if (!line) return;
     const int width = std::max(state_.pen_width, 1);
-    // A thin line and an odd pen run through pixel centres, an even pen
-    // along the pixels' corners, as the raster places them.
-    const double offset = width % 2 == 1 ? 0.5 : 0.0;
-    double x0 = state_.x + offset, y0 = state_.y + offset, x1 = x + offset, y1 = y + offset;
+    auto [x0, y0, x1, y1] = *line;
     const std::string color = Colour(state_.pen_color);
-    if (x0 == x1 && y0 == y1) {
+    if (line->Dot()) {
       if (width > 1) {
         out += "<circle cx=\"" + Number(x0) + "\" cy=\"" + Number(y0) + "\" r=\"" + Number(width / 2.0) +
                "\" fill=\"" + color + "\"/>\n";
       }
       return;
-    }
-    if (width == 1) {
-      // The raster's thin line covers its first pixel and leaves out its
-      // last: half a step of the major axis back at both ends.
-      const double steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-      const double sx = (x1 - x0) / steps / 2, sy = (y1 - y0) / steps / 2;
-      x0 -= sx;
-      y0 -= sy;
-      x1 -= sx;
-      y1 -= sy;
     }
     const double margin = width + 2;
     if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, width_ + margin, height_ + margin)) return;
@@ -73,10 +63,10 @@ class Writer {
            (width == 1 ? "butt" : "round") + "\"/>\n";
   }
 
-  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::string& out) {
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (right <= left || bottom <= top) return;
+  void Ellipse(const DrawCall& call, std::string& out) {
+    const std::optional<Box> box = EllipseBox(call);
+    if (!box) return;
+    const double left = box->left, top = box->top, right = box->right, bottom = box->bottom;
     const double pen = std::max(state_.pen_width, 1);
     auto shape = [&](double inset, const std::string& paint) {
       out += "<ellipse cx=\"" + Number((left + right) / 2) + "\" cy=\"" + Number((top + bottom) / 2) + "\" rx=\"" +
@@ -120,15 +110,18 @@ std::string SvgText(const PictureRecord& record, int width, int height, const st
   }
   Writer writer(width, height, record.StartState());
   const PaintedOver over = FindPaintedOver(record, width, height);
-  for (std::size_t i = 0; i < over.calls.size(); ++i) writer.Call(record.Calls()[i], over.calls[i], out);
-  // Last, white where the raster is white although ink of a call written
-  // above lies there: one path of pixel-high runs.
-  if (!over.white.empty()) {
+  auto run = over.white.begin();
+  for (std::size_t i = 0; i < over.calls.size(); ++i) {
+    writer.Call(record.Calls()[i], over.calls[i], out);
+    // White where the raster is white although ink of a call written above
+    // lies there, once the call that made it white is drawn: one path of
+    // pixel-high runs.
+    if (run == over.white.end() || run->after != i) continue;
     out += "<path fill=\"#ffffff\" d=\"";
-    for (const Rect& run : over.white) {
+    for (; run != over.white.end() && run->after == i; ++run) {
+      const Rect& r = run->pixels;
       char step[64];
-      std::snprintf(step, sizeof step, "M%d %dh%dv1h-%dz", run.left, run.top, run.right - run.left,
-                    run.right - run.left);
+      std::snprintf(step, sizeof step, "M%d %dh%dv1h-%dz", r.left, r.top, r.right - r.left, r.right - r.left);
       out += step;
     }
     out += "\"/>\n";

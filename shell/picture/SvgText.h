@@ -1,7 +1,9 @@
 #pragma once
 // The picture as SVG vectors, from the record of its calls: the one writer
 // of the window's, the script driver's and the web page's SVG. Lines, dots,
-// ellipses and fills are placed where the raster puts its pixels; calls
+// ellipses and fills go through the points the program computed, or where
+// the raster puts its pixels for those given in whole pixels
+// (shell/core/Places.h); calls
 // that later ones paint over are left out (PaintedOver). The base of a long
 // record, pixels only, is one embedded image whose address the caller
 // supplies, encoded as it likes: no Qt and no PNG encoder here, so that the

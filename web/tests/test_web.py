@@ -125,9 +125,11 @@ class Screens(PageTest):
             surface = decode_data_url(self.browser.js("return roulettes.raster()"))
             self.assertEqual(page.size, (2 * surface.width, 2 * surface.height), program)
             self.assertLessEqual({colour for _, colour in page.getcolors(1 << 20)}, NAMED, "blended pixels")
-            # Nothing lingers where the surface has no ink on or beside a
-            # pixel: no trace of a wheel or circle erased in white.
-            allowed = grown(ink(surface)).resize(page.size, Image.NEAREST)
+            # Nothing lingers where the surface has no ink within two pixels,
+            # the reach of the real points the page draws through (up to a
+            # pixel and a half from the surface's whole ones): no trace of
+            # a wheel or circle erased in white.
+            allowed = grown(ink(surface), 2).resize(page.size, Image.NEAREST)
             self.assertEqual(outside(ink(page), allowed), 0, f"{program}: ink the surface does not have")
             # Drawn again, not the surface enlarged pixel by pixel.
             self.assertGreater(differing_pixels(page, surface.resize(page.size, Image.NEAREST)), 1000, program)

@@ -4,6 +4,7 @@
 
 #include "programs/common/Figures.h"
 #include "programs/common/RouletteWords.h"
+#include "shell/core/Plot.h"
 
 namespace roulettes {
 
@@ -13,9 +14,7 @@ Point InnerTrochoidPoint(Extended t, double BaseRadius, double RollRadius, doubl
   // is converted whole; the pictures depend on this order.
   const Extended theta = DegToRad(Divide(R, A) * t);
   const Extended phi = DegToRad(Divide(A - R, R) * t);
-  const Point c = Centre(surface);
-  return {WrapAdd(c.x, Trunc((A - R) * Cos(theta) + D * Cos(phi))),
-          WrapSub(c.y, Trunc((A - R) * Sin(theta) - D * Sin(phi)))};
+  return Plot(Centre(surface), (A - R) * Cos(theta) + D * Cos(phi), (A - R) * Sin(theta) - D * Sin(phi));
 }
 
 StateTable InnerPenTracer::State() const {

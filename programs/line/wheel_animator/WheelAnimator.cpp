@@ -63,10 +63,10 @@ void WheelAnimator::Timer3Timer(Canvas& canvas) {
   canvas.SetPenColor(clBlack);
   canvas.SetPenWidth(3);
   const Point from = CycloidPoint(TraceAngle, BaseRadius, PenDistance, canvas);
-  canvas.MoveTo(from.x, from.y);
+  canvas.MoveTo(from);
   if (TraceAngle < MaxAngle) TraceAngle = TraceAngle + 5;
   const Point to = CycloidPoint(TraceAngle, BaseRadius, PenDistance, canvas);
-  canvas.LineTo(to.x, to.y);
+  canvas.LineTo(to);
 }
 
 std::optional<CurveDescription> WheelAnimator::Describe(const std::vector<std::int32_t>&) const {
