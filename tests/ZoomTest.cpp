@@ -360,8 +360,10 @@ class ZoomTest : public QObject {
     const QImage raster = RasterImage(*window.Form().Surface());
     const QImage shown = window.Image().Shown();
     QCOMPARE(shown.size(), (QSizeF(window.Control("Image1")->size()) * ratio).toSize());
-    QCOMPARE(Stray(raster, shown, window.Image().Scale()), QPoint(-1, -1));
-    QCOMPARE(Stray(shown, raster, 1 / window.Image().Scale()), QPoint(-1, -1));
+    // Above 100 % lines run through the program's real points, up to
+    // kExactReach from the raster's rounded pixels.
+    QCOMPARE(Stray(raster, shown, window.Image().Scale(), 0, {}, kExactReach), QPoint(-1, -1));
+    QCOMPARE(Stray(shown, raster, 1 / window.Image().Scale(), 0, {}, kExactReach), QPoint(-1, -1));
     for (const Control& c : window.Form().Layout().controls) {
       QWidget* widget = window.Control(c.name);
       if (widget && c.parent == kForm) QVERIFY2(room.toAlignedRect().contains(widget->geometry()), c.name.c_str());
