@@ -5,7 +5,8 @@ Serves build-web/site on a loopback port and drives Debian's Chromium,
 headless: what one program page transfers, gzipped, fonts apart, and a
 first visit all told; at 4 Mbit/s and 100 ms latency the time to ready; from
 navigation to the program ready for input, on a first visit and from the
-service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks;
+service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks,
+and at 10× (the toolbar's "Rychleji" pressed three times) against 1.08 s;
 the longest main-thread gap while inner_roller draws 2147483647 : 1; the
 launcher until its last picture; and one trace tick and one roller "OK" of
 2 : 1 as WebAssembly (node) against the native build, both built here.
@@ -93,22 +94,40 @@ def ready_time(browser, server):
     print(f"  from the worker's cache {statistics.median(again):5.0f} ms   (each: {', '.join(f'{v:.0f}' for v in again)})")
 
 
-def pace(browser, server):
+def traced(browser, server, faster=0):
+    """inner_tracer 1 : 3 from "OK" to its last tick, "Rychleji" pressed
+    `faster` times before: the real time in ms and the ticks. The end is
+    looked for at every turn of the page's task loop, not once a frame,
+    which would be a frame late."""
     browser.open(server.url + "inner_tracer.html")
     browser.element("Edit1").send_keys("1")
     browser.element("Edit2").send_keys("3")
+    for _ in range(faster):
+        browser.element("faster").click()
     browser.driver.set_script_timeout(60)
-    elapsed, end = browser.driver.execute_async_script("""
+    return browser.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
+        const turns = new MessageChannel();
         const start = performance.now();
         Button1.click();
-        (function poll() {
+        turns.port1.onmessage = () => {
           const state = roulettes.state();
           if (state.TraceAngle >= state.MaxAngle) done([performance.now() - start, state.MaxAngle]);
-          else requestAnimationFrame(poll);
-        })();""")
+          else turns.port2.postMessage(null);
+        };
+        turns.port2.postMessage(null);""")
+
+
+def pace(browser, server):
+    elapsed, end = traced(browser, server)
     print(f"inner_tracer 1 : 3, {end:.0f} ticks of 10 ms: {elapsed / 1000:.3f} s, "
           f"{100 * (elapsed / (end * 10) - 1):+.2f} % off 10.8 s (goal: within 1 %)")
+    runs = [traced(browser, server, faster=3) for _ in range(RUNS)]
+    times = [elapsed for elapsed, _ in runs]
+    end = runs[0][1]
+    median = statistics.median(times)
+    print(f"  at 10×: {median / 1000:.3f} s, {100 * (median / end - 1):+.2f} % off {end / 1000:.2f} s "
+          f"(median of {RUNS}; each: {', '.join(f'{t:.0f}' for t in times)} ms; goal: within 2 %)")
 
 
 def gaps(browser, server):

@@ -2,7 +2,8 @@
 // asks for a name and PNG or SVG, and the browser downloads it. The PNG
 // holds the surface's own pixels whatever the screen's density; the SVG is
 // the same drawing as vectors, from the module's record of it. Not one of
-// the program's dialogs: a drawing goes on behind it.
+// the program's dialogs: a drawing goes on behind it. "Kopírovat obrázek"
+// puts the same PNG into the clipboard.
 
 import {named} from './dialogs.js';
 
@@ -24,6 +25,15 @@ export class Picture {
 
   savePng(name) {
     this.canvas(this.page.raster()).toBlob(blob => download(blob, name + '.png'), 'image/png');
+  }
+
+  // Fails where the browser refuses the clipboard. The PNG goes in still
+  // to be made, so that the write is asked for at once, while the key's
+  // activation lasts, as a browser may require.
+  copy() {
+    const copy = this.canvas(this.page.raster());
+    const png = new Promise(resolve => copy.toBlob(resolve, 'image/png'));
+    return navigator.clipboard.write([new ClipboardItem({'image/png': png})]);
   }
 
   saveSvg(name) {

@@ -1,25 +1,45 @@
 // The toolbar beside the window, for what a touch screen has no keys for
 // and what a page on the web is asked for: saving the picture (the same
 // dialog as Ctrl+S), copying the link of the figure on show, the <iframe>
-// that puts the figure into another page, and the full screen. It changes
-// nothing in the window: the link is the module's, and whether there is a
-// picture to save too.
+// that puts the figure into another page, and the full screen; then the
+// pace: pause, step, slower and faster, the keys' commands, with the pace
+// in words beside them. It changes nothing in the window: the link is the
+// module's, and whether there is a picture to save too; what a pace button
+// does, whether it can, and the words, are the module's too. A pace button
+// that cannot be pressed now keeps its place in the tab order
+// (aria-disabled), so that the focus stays on "Rychleji" at 10×.
 
 import {named} from './dialogs.js';
 
 // The size of the <iframe> offered: wide enough to read the window, high
-// enough for it, the line of its figure in words and the toolbar's row
-// below them.
+// enough for it, the line of its figure in words and the toolbar's two
+// rows below them (the picture's buttons and the pace's).
 const EMBED_WIDTH = 800;
-const BELOW = 80;
+const BELOW = 114;
 
 export class Toolbar {
   // `page` is the module's page, `picture` keeps its picture (keep.js),
-  // `layout` is the window's; the buttons are in `element`.
-  constructor(element, page, picture, layout) {
+  // `layout` is the window's; the buttons are in `element`. `commands` is
+  // the module's table of commands, `run(name)` runs one.
+  constructor(element, page, picture, layout, commands, run) {
     Object.assign(this, {element, page, picture, layout});
     this.button = id => element.querySelector('#' + id);
     this.status = document.getElementById('toolsStatus');
+    this.paceText = this.button('paceText');
+    const pace = page.pace();
+    this.paced = commands.filter(entry => pace[entry.name]).map(entry => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = entry.name;
+      button.textContent = entry.label;
+      button.title = entry.key;
+      button.setAttribute('aria-keyshortcuts', entry.key.replace('Ctrl+', 'Control+'));
+      button.setAttribute('aria-describedby', 'paceText');
+      if (entry.checkable) button.setAttribute('aria-pressed', 'false');
+      button.addEventListener('click', () => run(entry.name));
+      this.paceText.before(button);
+      return button;
+    });
     this.button('save').addEventListener('click', () => {
       if (page.pictureShown()) picture.showSaveDialog();
     });
@@ -36,9 +56,28 @@ export class Toolbar {
     });
   }
 
-  // After every event the window took: what there is to save.
+  // After every event the window took: what there is to save, the pace.
   update() {
     this.button('save').disabled = !this.page.pictureShown();
+    const pace = this.page.pace();
+    for (const button of this.paced) {
+      const {enabled, checked} = pace[button.id];
+      button.setAttribute('aria-disabled', String(!enabled));
+      if (button.hasAttribute('aria-pressed')) button.setAttribute('aria-pressed', String(checked));
+    }
+    this.paceText.textContent = pace.text;
+  }
+
+  // The picture's own pixels into the clipboard as a PNG, or word that the
+  // browser refused.
+  async copyPicture() {
+    try {
+      await this.picture.copy();
+    } catch {
+      this.tell('Prohlížeč nedovolil zkopírovat obrázek do schránky.');
+      return;
+    }
+    this.tell('Obrázek: zkopírováno do schránky.');
   }
 
   // The page's address with the figure on show, without the page's own
@@ -65,7 +104,12 @@ export class Toolbar {
       showText(what, text);
       return;
     }
-    this.status.textContent = `${what}: zkopírováno do schránky.`;
+    this.tell(`${what}: zkopírováno do schránky.`);
+  }
+
+  // `text` for a while in the status line.
+  tell(text) {
+    this.status.textContent = text;
     clearTimeout(this.statusTimer);
     this.statusTimer = setTimeout(() => { this.status.textContent = ''; }, 3000);
   }

@@ -12,13 +12,20 @@
 // its drawing.
 //
 // A link names a figure after "#" ("inner_tracer.html#r:a=2:7", "#start"),
-// which the module opens as if typed and pressed; the address then follows
-// the figure on show. A page in another page's <iframe> takes no focus
+// and may ask for a tempo ("#r:a=99:100&tempo=10"), which the module opens
+// as if typed and pressed; the address then follows the figure on show at
+// the tempo of the moment. A page in another page's <iframe> takes no focus
 // until it is given it.
+//
+// The window's commands (the picture menu, its keys, and the toolbar's pace
+// buttons) run here as on the desktop: the picture's by the page, the
+// pace's by the module's clock. The page makes no animated GIF: "Uložit
+// animaci…" is not offered, as on a desktop that cannot make one.
 //
 // With ?clock=manual no real time passes: roulettes.advance(ms) tells the
 // module's clock, as the script driver's `wait` does.
 
+import {CommandMenu} from './commands.js';
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
 import {Placing} from './placing.js';
@@ -228,22 +235,34 @@ slices.port1.onmessage = () => {
 
 // --- Time -----------------------------------------------------------------
 
-// The module's clock runs the timers; the page tells it the real time that
-// has passed, and comes back when the next tick falls due.
+// The module's clock runs the timers at its pace; the page tells it the
+// real time that has passed, and comes back when the next tick falls due,
+// which while paused is never: a pace command sets the wake-up again.
+const NEVER = 2147483647;  // the module's longest wait
 let told = performance.now();
-function passTime() {
+let wake = 0;
+function tellTime() {
+  if (manualClock) return;
   const now = performance.now();
   page.passTime(now - told);
   told = now;
+}
+function passTime() {
+  tellTime();
   requestFrame();
-  setTimeout(passTime, page.untilNextTick());
+  setWake();
+}
+function setWake() {
+  clearTimeout(wake);
+  const until = page.untilNextTick();
+  if (!manualClock && until < NEVER) wake = setTimeout(passTime, until);
 }
 
 // --- Keeping the picture, the toolbar, the address ----------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
 const picture = new Picture(page, program, image.width, image.height);
-const toolbar = new Toolbar(document.getElementById('tools'), page, picture, layout);
+const toolbar = new Toolbar(document.getElementById('tools'), page, picture, layout, module.commands(), runCommand);
 
 // The address names the figure on show, so that copying it shares the
 // figure; none while there is none. Replaced, not added to the history.
@@ -267,14 +286,41 @@ function shown() {
 // would open with it.
 addEventListener('hashchange', () => location.reload());
 
-// --- Keys -----------------------------------------------------------------
+// --- The commands -----------------------------------------------------
 
-document.addEventListener('keydown', event => {
-  if (document.querySelector('dialog[open]')) return;
-  if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
-    event.preventDefault();
-    if (page.pictureShown()) picture.showSaveDialog();
+// The picture's commands; the printed page is the surface and the figure's
+// words under it (style.css, @media print).
+const pictureCommands = {
+  copy: () => toolbar.copyPicture(),
+  save: () => picture.showSaveDialog(),
+  print: () => {
+    showFrame();
+    print();
+  },
+};
+
+function commandState(name) {
+  const pace = page.pace()[name];
+  if (pace) return {shown: true, ...pace};
+  if (!pictureCommands[name]) return {shown: false, enabled: false, checked: false};
+  return {shown: true, enabled: page.pictureShown(), checked: false};
+}
+
+// A pace command counts from the real time of the moment.
+function runCommand(name) {
+  if (!commandState(name).enabled) return;
+  if (pictureCommands[name]) {
+    pictureCommands[name]();
+    return;
   }
+  tellTime();
+  page.paceCommand(name);
+  shown();
+  setWake();
+}
+
+new CommandMenu(module, {
+  state: commandState, run: runCommand, heading: () => page.pace().text, surface: canvas,
 });
 
 // --- Start ----------------------------------------------------------------

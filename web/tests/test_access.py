@@ -39,10 +39,11 @@ class AccessTest(shared.PageTest):
         return self.browser.js("""return roulettes.layout().controls.map(c => ({...c,
             kind: ['Image', 'Label', 'GroupBox', 'Edit', 'Button', 'Timer'][c.kind.value]}))""")
 
-    def ax(self, selector):
+    def ax(self, selector, *properties):
         """What Chromium's accessibility tree says of the element `selector`
-        finds: its role, name and description; None when it is not in the
-        tree (hidden)."""
+        finds: its role, name and description, and the values of the
+        `properties` asked for ("pressed", "disabled"); None when it is not
+        in the tree (hidden)."""
         driver = self.browser.driver
         root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
         node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
@@ -52,7 +53,10 @@ class AccessTest(shared.PageTest):
         if shown.get("ignored"):
             return None
         value = lambda key: shown.get(key, {}).get("value", "")  # noqa: E731
-        return {"role": value("role"), "name": value("name"), "description": value("description")}
+        said = {"role": value("role"), "name": value("name"), "description": value("description")}
+        told = {p["name"]: p["value"].get("value") for p in shown.get("properties", [])}
+        said.update({name: told.get(name) for name in properties})
+        return said
 
     def press(self, caption):
         """Clicks the window's button with this caption."""
@@ -113,6 +117,14 @@ class Axe(AccessTest):
 
     def test_every_program_fresh_after_ok_and_with_each_box_open(self):
         found = {}
+
+        def menu(what):
+            """The picture menu open, checked and closed by Escape."""
+            self.keys(Keys.F10, held=Keys.SHIFT)
+            self.assertTrue(self.browser.js("return !!document.querySelector('[role=menu]')"), what)
+            self.check(found, what)
+            self.keys(Keys.ESCAPE)
+
         for program, example in self.examples.items():
             def boxes(kind):
                 """The one box open, of `kind`, checked and closed by Escape."""
@@ -123,6 +135,7 @@ class Axe(AccessTest):
 
             self.open(program, "?clock=manual")
             self.check(found, f"{program} fresh")
+            menu(f"{program} fresh with its menu open")
             if self.fields():
                 # Not a whole number: the field's message.
                 self.type_example(program, ["x"] + example["inputs"][1:])
@@ -140,6 +153,9 @@ class Axe(AccessTest):
             self.check(found, f"{program} drawing after OK")
             self.browser.js("roulettes.advance(arguments[0])", example["wait"])
             self.check(found, f"{program} after OK, drawn")
+            self.keys(Keys.F8)
+            menu(f"{program} paused with its menu open")
+            self.keys(Keys.F8)
             self.press("Konec")
             boxes("confirm")
             self.browser.element("save").click()
@@ -208,6 +224,34 @@ class Names(AccessTest):
         self.browser.element("copyLink").click()
         self.browser.wait_for(lambda: self.browser.dialogs(), "the box with the link")
         self.assertEqual(box(), {"role": "dialog", "name": "Odkaz", "description": ""})
+        self.keys(Keys.ESCAPE)
+
+    def test_the_pace_buttons_and_the_picture_menu(self):
+        self.open("inner_tracer", "?clock=manual")
+        pace = {button: self.ax("#" + button, "pressed", "disabled", "keyshortcuts")
+                for button in ("pause", "step", "slower", "faster")}
+        self.assertEqual(pace, {button: {"role": "button", "name": name, "description": "Rychlost 1×",
+                                         "pressed": pressed, "disabled": disabled, "keyshortcuts": key}
+                                for button, name, pressed, disabled, key in (
+                                    ("pause", "Pozastavit", "false", None, "F8"),
+                                    ("step", "Krok vpřed", None, True, "Shift+F8"),
+                                    ("slower", "Pomaleji", None, None, "Shift+F4"),
+                                    ("faster", "Rychleji", None, None, "F4"))})
+        self.keys(Keys.F8)
+        self.keys(Keys.F10, held=Keys.SHIFT)
+        self.assertEqual(self.ax("[role=menu]"), {"role": "menu", "name": "Obrázek", "description": ""})
+        items = {item: self.ax("#menu-" + item, "disabled", "checked", "keyshortcuts")
+                 for item in ("copy", "save", "print", "pause", "step")}
+        self.assertEqual(items, {item: {"role": role, "name": name, "description": "", "disabled": disabled,
+                                        "checked": checked, "keyshortcuts": key}
+                                 for item, role, name, disabled, checked, key in (
+                                     ("copy", "menuitem", "Kopírovat obrázek", True, None, "F2"),
+                                     ("save", "menuitem", "Uložit obrázek jako…", True, None, "Control+S"),
+                                     ("print", "menuitem", "Tisknout…", True, None, "Control+P"),
+                                     ("pause", "menuitemcheckbox", "Pozastavit", None, "true", "F8"),
+                                     ("step", "menuitem", "Krok vpřed", None, None, "Shift+F8"))})
+        self.assertEqual(self.ax("[role=menu] [role=group]"),
+                         {"role": "group", "name": "Pozastaveno, rychlost 1×", "description": ""})
         self.keys(Keys.ESCAPE)
 
     def test_the_launchers_tiles(self):

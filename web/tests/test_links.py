@@ -112,6 +112,35 @@ class Links(shared.PageTest):
             self.assertIsNone(self.browser.js("return roulettes.raster()"), link)
             self.assertEqual(self.active(), "Edit1", link)
 
+    def test_a_link_with_a_tempo_opens_at_it_and_the_address_follows_the_tempo(self):
+        self.open("inner_tracer", "?clock=manual#r:a=99:100&tempo=10")
+        entries = self.browser.js("return history.length")
+        self.assertEqual(self.browser.js("return [paceText.textContent, location.hash]"),
+                         ["Rychlost 10×", "#r:a=99:100&tempo=10"])
+        before = self.browser.state()["TraceAngle"]
+        self.browser.js("roulettes.advance(100)")
+        self.assertEqual(self.browser.state()["TraceAngle"] - before, 100, "ten times the ticks")
+        # Slower by key and by the toolbar, faster by the toolbar; pausing
+        # changes no tempo.
+        for change, address in (("key", "#r:a=99:100&tempo=5"), ("slower", "#r:a=99:100&tempo=2"),
+                                ("key", "#r:a=99:100"), ("key", "#r:a=99:100&tempo=0.5"),
+                                ("pause", "#r:a=99:100&tempo=0.5"), ("faster", "#r:a=99:100"),
+                                ("faster", "#r:a=99:100&tempo=2")):
+            if change == "key":
+                self.keys(Keys.F4, held=Keys.SHIFT)
+            else:
+                self.browser.element(change).click()
+            self.assertEqual(self.browser.js("return location.hash"), address, change)
+        self.assertEqual(self.browser.js("return history.length"), entries, "replaced, not added")
+        # No figure, no address; the next figure's link has the tempo of the moment.
+        self.browser.element("Button3").click()
+        self.assertEqual(self.browser.js("return location.hash"), "")
+        self.type("Edit1", "1")
+        self.type("Edit2", "3")
+        self.browser.element("Button1").click()
+        self.assertEqual(self.browser.js("return [location.hash, paceText.textContent]"),
+                         ["#r:a=1:3&tempo=2", "Pozastaveno, rychlost 2×"])
+
     def test_a_new_link_on_an_open_page_opens_its_figure(self):
         self.open("inner_tracer", "#r:a=2:7")
         self.browser.js("location.hash = 'r:a=1:3'")
@@ -187,7 +216,8 @@ class Toolbar(shared.PageTest):
         self.open("inner_tracer")
         self.assertEqual(self.browser.js("return tools.parentElement.tagName"), "BODY")
         self.assertEqual(self.browser.js("return [...tools.querySelectorAll('button')].map(b => b.textContent)"),
-                         ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky", "Celá obrazovka"])
+                         ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky", "Celá obrazovka",
+                          "Pozastavit", "Krok vpřed", "Pomaleji", "Rychleji"])
         self.assertEqual(self.browser.js("return save.disabled"), True, "no picture yet")
         before = self.browser.state()
         self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -222,6 +252,54 @@ class Toolbar(shared.PageTest):
         self.assertEqual(differing_pixels(Image.open(path).convert("RGB"), surface), 0)
         self.browser.element("Button3").click()
         self.assertTrue(self.browser.js("return save.disabled"), "nothing to save after Nové zadání")
+
+    def test_the_pace_buttons_by_keyboard_after_the_window(self):
+        self.open("inner_tracer", "?clock=manual")
+        self.type("Edit1", "1")
+        self.type("Edit2", "3")
+        self.browser.element("Button1").click()
+        self.browser.js("roulettes.advance(100)")
+
+        def shown():
+            """Each pace button's pressed and disabled state, the pace in words, the focus."""
+            return self.browser.js("""return [
+                ...['pause', 'step', 'slower', 'faster'].map(id => {
+                  const button = document.getElementById(id);
+                  return [button.getAttribute('aria-pressed'), button.getAttribute('aria-disabled')];
+                }), paceText.textContent, document.activeElement.id]""")
+
+        def angle():
+            return self.browser.state()["TraceAngle"]
+
+        self.browser.js("fullScreen.focus()")
+        visited = []
+        for _ in range(4):
+            self.keys(Keys.TAB)
+            visited.append(self.active())
+        self.assertEqual(visited, ["pause", "step", "slower", "faster"], "a step that cannot be taken too")
+        self.keys(Keys.TAB, held=Keys.SHIFT)
+        self.keys(Keys.TAB, held=Keys.SHIFT)
+        self.keys(Keys.ENTER)  # "Krok vpřed" while running: nothing
+        self.assertEqual(angle(), 10)
+        self.keys(Keys.TAB, held=Keys.SHIFT)
+        self.keys(Keys.SPACE)
+        self.assertEqual(shown(), [["true", "false"], [None, "false"], [None, "false"], [None, "false"],
+                                   "Pozastaveno, rychlost 1×", "pause"])
+        self.browser.js("roulettes.advance(1000)")
+        self.assertEqual(angle(), 10, "paused")
+        self.keys(Keys.TAB)
+        self.keys(Keys.ENTER)
+        self.assertEqual(angle(), 11, "a step: the next tick")
+        self.keys(Keys.TAB, Keys.TAB)
+        for _ in range(4):
+            self.keys(Keys.ENTER)
+        self.assertEqual(shown(), [["true", "false"], [None, "false"], [None, "false"], [None, "true"],
+                                   "Pozastaveno, rychlost 10×", "faster"])
+        self.browser.element("pause").click()
+        self.browser.js("roulettes.advance(100)")
+        self.assertEqual(angle(), 111, "at 10×")
+        self.assertEqual(shown(), [["false", "false"], [None, "true"], [None, "false"], [None, "true"],
+                                   "Rychlost 10×", "pause"])
 
     def test_full_screen_and_back(self):
         self.open("outer_roller")

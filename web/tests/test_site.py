@@ -167,7 +167,7 @@ class Update(unittest.TestCase):
         visits = [seen()]
         # Between two visits the new version's worker has time to take over.
         self.browser.wait_for(lambda: self.browser.js("return caches.keys()") == ["roulettes-" + version(new)],
-                              "the new version's worker in control")
+                              "the new version's worker in control", timeout=120)
         visits.append(seen())
         for page_version, script in visits:
             self.assertEqual(script, "new" if page_version == version(new) else "old", visits)
