@@ -45,7 +45,8 @@ const page = readFileSync(join(sources, 'program.html'), 'utf8').replace('@MODUL
 const escape = text => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
 // Titled with the launcher's caption: two programs share each window's.
 for (const {program, caption} of programs) {
-  writeFileSync(join(out, program + '.html'), page.replaceAll('@PROGRAM@', program).replaceAll('@TITLE@', escape(caption)));
+  writeFileSync(join(out, program + '.html'),
+                page.replaceAll('@PROGRAM@', program).replaceAll('@TITLE@', escape(caption)));
 }
 
 // The fonts hold what the site can write: every character of its pages,
@@ -83,8 +84,12 @@ const version = hash.digest('hex').slice(0, 16);
 for (const file of files.filter(file => /\.(html|js|css)$/.test(file))) {
   writeFileSync(join(out, file), readFileSync(join(out, file), 'utf8').replaceAll('@VERSION@', version));
 }
+// The PNG icons are the home screen's, which the browser fetches itself when
+// the site is installed, online; a page never needs them, so a first visit
+// does not carry them.
+const kept = files.filter(file => !/^icons\/\d+\.png$/.test(file));
 const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
   .replaceAll('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(['./', ...files.map(file => './' + file)], null, 2));
+  .replace('@FILES@', JSON.stringify(['./', ...kept.map(file => './' + file)], null, 2));
 writeFileSync(join(out, 'sw.js'), worker);
 console.log(`${out}: ${programs.length} programs, ${files.length + 1} files`);

@@ -58,17 +58,17 @@ std::vector<const Control*> FormLayout::TabChain() const {
 
 namespace {
 
-Control Make(ControlKind kind, std::string name, std::string parent, int left, int top, int width, int height,
-             std::string caption = {}, Font font = {}, int tab_order = -1) {
+Control Make(ControlKind kind, std::string_view name, std::string_view parent, int left, int top, int width,
+             int height, std::string_view caption = {}, Font font = {}, int tab_order = -1) {
   Control c;
   c.kind = kind;
-  c.name = std::move(name);
-  c.parent = std::move(parent);
+  c.name = name;
+  c.parent = parent;
   c.left = left;
   c.top = top;
   c.width = width;
   c.height = height;
-  c.caption = std::move(caption);
+  c.caption = caption;
   c.font = font;
   c.tab_order = tab_order;
   return c;
@@ -76,38 +76,35 @@ Control Make(ControlKind kind, std::string name, std::string parent, int left, i
 
 }  // namespace
 
-Control Image(std::string name, int left, int top, int width, int height) {
-  return Make(ControlKind::Image, std::move(name), kForm, left, top, width, height);
+Control Image(std::string_view name, int left, int top, int width, int height) {
+  return Make(ControlKind::Image, name, kForm, left, top, width, height);
 }
 
-Control Label(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-              Font font) {
-  return Make(ControlKind::Label, std::move(name), std::move(parent), left, top, width, height, std::move(caption),
-              font);
+Control Label(std::string_view name, std::string_view parent, int left, int top, int width, int height,
+              std::string_view caption, Font font) {
+  return Make(ControlKind::Label, name, parent, left, top, width, height, caption, font);
 }
 
-Control GroupBox(std::string name, int left, int top, int width, int height, std::string caption, Font font,
+Control GroupBox(std::string_view name, int left, int top, int width, int height, std::string_view caption, Font font,
                  int tab_order) {
-  return Make(ControlKind::GroupBox, std::move(name), "Form1", left, top, width, height, std::move(caption), font,
-              tab_order);
+  return Make(ControlKind::GroupBox, name, kForm, left, top, width, height, caption, font, tab_order);
 }
 
-Control Edit(std::string name, int left, int top, int width, int height, int tab_order, char letter) {
-  Control c = Make(ControlKind::Edit, std::move(name), "GroupBox1", left, top, width, height, {}, {}, tab_order);
+Control Edit(std::string_view name, int left, int top, int width, int height, int tab_order, char letter) {
+  Control c = Make(ControlKind::Edit, name, "GroupBox1", left, top, width, height, {}, {}, tab_order);
   c.letter = letter;
   return c;
 }
 
-Control Button(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-               Font font, int tab_order, bool enabled) {
-  Control c = Make(ControlKind::Button, std::move(name), std::move(parent), left, top, width, height,
-                   std::move(caption), font, tab_order);
+Control Button(std::string_view name, std::string_view parent, int left, int top, int width, int height,
+               std::string_view caption, Font font, int tab_order, bool enabled) {
+  Control c = Make(ControlKind::Button, name, parent, left, top, width, height, caption, font, tab_order);
   c.enabled = enabled;
   return c;
 }
 
-Control Timer(std::string name, int interval) {
-  Control c = Make(ControlKind::Timer, std::move(name), kForm, 0, 0, 0, 0);
+Control Timer(std::string_view name, int interval) {
+  Control c = Make(ControlKind::Timer, name, kForm, 0, 0, 0, 0);
   c.interval = interval;
   return c;
 }

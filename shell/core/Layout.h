@@ -4,6 +4,7 @@
 // client pixels at 96 dpi, relative to the parent control.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace roulettes {
@@ -52,15 +53,17 @@ struct FormLayout {
   std::vector<const Control*> TabChain() const;
 };
 
-// One row of a layout table each.
-Control Image(std::string name, int left, int top, int width, int height);
-Control Label(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-              Font font = {});
-Control GroupBox(std::string name, int left, int top, int width, int height, std::string caption, Font font,
+// One row of a layout table each. The texts come in as views and are
+// copied inside: a table of forty rows then costs forty calls, not forty
+// strings built and destroyed where the table stands.
+Control Image(std::string_view name, int left, int top, int width, int height);
+Control Label(std::string_view name, std::string_view parent, int left, int top, int width, int height,
+              std::string_view caption, Font font = {});
+Control GroupBox(std::string_view name, int left, int top, int width, int height, std::string_view caption, Font font,
                  int tab_order);
-Control Edit(std::string name, int left, int top, int width, int height, int tab_order, char letter);
-Control Button(std::string name, std::string parent, int left, int top, int width, int height, std::string caption,
-               Font font, int tab_order, bool enabled = true);
-Control Timer(std::string name, int interval);
+Control Edit(std::string_view name, int left, int top, int width, int height, int tab_order, char letter);
+Control Button(std::string_view name, std::string_view parent, int left, int top, int width, int height,
+               std::string_view caption, Font font, int tab_order, bool enabled = true);
+Control Timer(std::string_view name, int interval);
 
 }  // namespace roulettes
