@@ -29,11 +29,11 @@ std::optional<Segment> LineOf(const CanvasState& state, const DrawCall& call) {
   return s;
 }
 
-std::optional<Box> EllipseBox(const DrawCall& call) {
+std::optional<EllipseBounds> EllipseBox(const DrawCall& call) {
   if (call.a == call.c || call.b == call.d) return std::nullopt;
   const double x1 = BoundPlace(call.a, call.dropped[0]), y1 = BoundPlace(call.b, call.dropped[1]);
   const double x2 = BoundPlace(call.c, call.dropped[2]), y2 = BoundPlace(call.d, call.dropped[3]);
-  return Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  return EllipseBounds{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 }  // namespace roulettes

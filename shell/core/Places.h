@@ -31,12 +31,12 @@ struct Segment {
 // out, as the raster's does.
 std::optional<Segment> LineOf(const CanvasState& state, const DrawCall& call);
 
-struct Box {
+struct EllipseBounds {
   double left, top, right, bottom;
 };
 
 // The box of an Ellipse call, its corners put in order; none where it has
 // no width or height in whole pixels, as the raster paints nothing there.
-std::optional<Box> EllipseBox(const DrawCall& call);
+std::optional<EllipseBounds> EllipseBox(const DrawCall& call);
 
 }  // namespace roulettes

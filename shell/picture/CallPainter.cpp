@@ -78,7 +78,7 @@ void CallPainter::Line(const DrawCall& call) {
 }
 
 bool CallPainter::Ellipse(const DrawCall& call) {
-  const std::optional<Box> box_of = EllipseBox(call);
+  const std::optional<EllipseBounds> box_of = EllipseBox(call);
   if (!box_of) return true;
   const double left = box_of->left, top = box_of->top, right = box_of->right, bottom = box_of->bottom;
   if (!far_ellipses_ &&

@@ -64,7 +64,7 @@ class Writer {
   }
 
   void Ellipse(const DrawCall& call, std::string& out) {
-    const std::optional<Box> box = EllipseBox(call);
+    const std::optional<EllipseBounds> box = EllipseBox(call);
     if (!box) return;
     const double left = box->left, top = box->top, right = box->right, bottom = box->bottom;
     const double pen = std::max(state_.pen_width, 1);
