@@ -78,7 +78,7 @@ val ControlOf(const FormLayout& layout, const Control& c) {
   return shown;
 }
 
-// The window's caption and client size, its controls, and the tab order.
+// The window's client size, its controls, and the tab order.
 val LayoutOf(WebForm& page) {
   const FormLayout& layout = page.Form().Layout();
   val controls = val::array();
@@ -86,7 +86,6 @@ val LayoutOf(WebForm& page) {
   std::vector<std::string> chain;
   for (const Control* stop : layout.TabChain()) chain.push_back(stop->name);
   val shown = val::object();
-  shown.set("caption", layout.caption);
   shown.set("width", layout.ClientWidth());
   shown.set("height", layout.ClientHeight());
   shown.set("fontHeight", layout.font_height);
@@ -161,17 +160,14 @@ bool KeyPress(WebForm& page, const std::string& control, Key key, bool repeat) {
 }
 bool StillDrawing(WebForm& page) { return page.Form().IsDrawing(); }
 
-// The pace: {paused, tempo (as a link writes it, "0.25" ... "10"), text
-// ("Rychlost 2×"), and per pace command {enabled, checked}}.
+// The pace: {text ("Rychlost 2×"), and per pace command {enabled, checked}}.
 val PaceOf(WebForm& page) {
   const PacedClock& clock = page.Clock();
   val pace = val::object();
-  pace.set("paused", clock.Paused());
-  pace.set("tempo", std::string(clock.Pace().LinkText()));
   pace.set("text", PaceText(clock.Pace(), clock.Paused()));
   for (const CommandEntry& entry : Commands()) {
+    if (!entry.pace) continue;
     const CommandState state = clock.StateOf(entry.command);
-    if (!state.shown) continue;
     val shown = val::object();
     shown.set("enabled", state.enabled);
     shown.set("checked", state.checked);
@@ -184,7 +180,7 @@ val PaceOf(WebForm& page) {
 std::string LinkOf(WebForm& page) { return page.Form().FigureLinkShown(page.Clock().Pace()); }
 bool PictureShown(WebForm& page) { return page.Form().PictureShown(); }
 
-// The window's commands in the menu's order: {name, label, key, checkable}.
+// The window's commands in the menu's order: {name, label, key, checkable, pace}.
 val CommandTable() {
   val table = val::array();
   for (const CommandEntry& entry : Commands()) {
@@ -193,6 +189,7 @@ val CommandTable() {
     row.set("label", std::string(entry.label));
     row.set("key", std::string(entry.key));
     row.set("checkable", entry.checkable);
+    row.set("pace", entry.pace);
     table.call<void>("push", row);
   }
   return table;
@@ -208,7 +205,7 @@ std::string KeyCommand(bool ctrl, bool alt, bool shift, const std::string& key) 
 }
 
 // Every registered program in the suite's order: its name, the launcher's
-// caption, the window's caption, and its example: the inputs, and how long
+// caption, and its example: the inputs, and how long
 // its timers run until the picture is complete, in milliseconds.
 val ProgramTable() {
   val table = val::array();
@@ -217,7 +214,6 @@ val ProgramTable() {
     val row = val::object();
     row.set("program", std::string(entry.name));
     row.set("caption", std::string(entry.caption));
-    row.set("title", program->Layout().caption);
     row.set("inputs", Array(entry.inputs));
     row.set("wait", double(entry.ticks * ShortestInterval(program->Layout())));
     table.call<void>("push", row);

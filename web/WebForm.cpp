@@ -11,9 +11,6 @@ namespace {
 // A page's timers catch up on what a busy browser held back, up to a second.
 constexpr long long kRestartAfterMs = 1000;
 
-// The longest delay a page's setTimeout takes.
-constexpr double kLongestWaitMs = 2147483647;
-
 }  // namespace
 
 WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val host, bool real_time)
@@ -46,7 +43,7 @@ void WebForm::PassTime(double ms) {
   clock_.RunTo(elapsed_, form_, [this] { return ended_; });
 }
 
-double WebForm::UntilNextTick() const { return std::clamp(clock_.NextDue() - elapsed_, 0.0, kLongestWaitMs); }
+double WebForm::UntilNextTick() const { return std::max(clock_.NextDue() - elapsed_, 0.0); }
 
 void WebForm::SetScale(int scale) {
   scale = std::clamp(scale, 1, 4);

@@ -73,7 +73,7 @@ class WebForm : public FormHost, private CanvasListener {
   void Slice() { form_.DrawSlice(); }
   // `ms` more have passed: every tick due by then, in order.
   void PassTime(double ms);
-  // Milliseconds until the next tick falls due; the longest wait while paused.
+  // Milliseconds until the next tick falls due; infinite while none will.
   double UntilNextTick() const;
   // A figure from a link, at the tempo it asks for (TForm1::OpenFigureLink).
   bool OpenFigureLink(const std::string& link);
@@ -84,7 +84,6 @@ class WebForm : public FormHost, private CanvasListener {
   const PacedClock& Clock() const { return clock_; }
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
-  int Scale() const { return scale_; }
   // What changed on the raster shown since the last frame; all of it the
   // first time and after a change of scale.
   Frame TakeFrame();

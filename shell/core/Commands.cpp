@@ -13,10 +13,10 @@ constexpr std::array<CommandEntry, 8> kCommands = {{
     {Command::Save, "save", "Uložit obrázek jako…", "Ctrl+S"},
     {Command::Animation, "animation", "Uložit animaci…", "Shift+F2"},
     {Command::Print, "print", "Tisknout…", "Ctrl+P"},
-    {Command::Pause, "pause", "Pozastavit", "F8", true},
-    {Command::Step, "step", "Krok vpřed", "Shift+F8"},
-    {Command::Slower, "slower", "Pomaleji", "Shift+F4"},
-    {Command::Faster, "faster", "Rychleji", "F4"},
+    {Command::Pause, "pause", "Pozastavit", "F8", true, true},
+    {Command::Step, "step", "Krok vpřed", "Shift+F8", false, true},
+    {Command::Slower, "slower", "Pomaleji", "Shift+F4", false, true},
+    {Command::Faster, "faster", "Rychleji", "F4", false, true},
 }};
 
 // A browser's names of keys where Qt's portable text has others.

@@ -43,6 +43,9 @@ struct CommandEntry {
   // an upper-case letter, a digit, "F1" to "F12", or Qt's portable name.
   std::string_view key;
   bool checkable = false;  // shown ticked while on (paused)
+  // The pace's, run by the clock (PacedClock), under the pace's heading;
+  // the others are the picture's, run by the front end.
+  bool pace = false;
 };
 
 // In the picture menu's order: the picture's commands, then the pace's.

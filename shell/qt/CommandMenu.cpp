@@ -25,9 +25,7 @@ CommandMenu::CommandMenu(QWidget& window, QWidget& surface, StateOf state, Run r
       heading_(std::move(heading)) {
   for (const CommandEntry& entry : Commands()) {
     const Command command = entry.command;
-    connect(new QShortcut(KeyOf(entry.key), &window_), &QShortcut::activated, this, [this, command] {
-      if (state_(command).enabled) run_(command);
-    });
+    connect(new QShortcut(KeyOf(entry.key), &window_), &QShortcut::activated, this, [this, command] { run_(command); });
   }
   for (const std::string_view key : kMenuKeys) {
     connect(new QShortcut(KeyOf(key), &window_), &QShortcut::activated, this, [this] { Show(KeyPoint()); });
@@ -38,10 +36,12 @@ CommandMenu::CommandMenu(QWidget& window, QWidget& surface, StateOf state, Run r
 }
 
 void CommandMenu::Fill(QMenu& menu) const {
+  bool pace = false;
   for (const CommandEntry& entry : Commands()) {
     const CommandState state = state_(entry.command);
     if (!state.shown) continue;
-    if (entry.command == Command::Pause) {
+    if (entry.pace && !pace) {
+      pace = true;
       menu.addSeparator();
       menu.addAction(heading_())->setEnabled(false);
     }

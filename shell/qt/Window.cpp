@@ -162,12 +162,11 @@ void Window::SetClockTimer() {
 }
 
 CommandState Window::StateOf(Command command) const {
-  const CommandState pace = clock_.StateOf(command);
-  return pace.shown ? pace : picture_->StateOf(command);
+  return EntryOf(command).pace ? clock_.StateOf(command) : picture_->StateOf(command);
 }
 
 void Window::Run(Command command) {
-  if (!clock_.StateOf(command).shown) {
+  if (!EntryOf(command).pace) {
     picture_->Run(command);
     return;
   }

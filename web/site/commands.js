@@ -44,7 +44,7 @@ export class CommandMenu {
     }
     if (!command || !this.state(command).shown) return;
     event.preventDefault();
-    if (this.state(command).enabled) this.run(command);
+    this.run(command);
   }
 
   open() {
@@ -57,7 +57,7 @@ export class CommandMenu {
     for (const entry of this.table) {
       const state = this.state(entry.name);
       if (!state.shown) continue;
-      if (entry.name === 'pause') {
+      if (entry.pace && group === menu) {
         // The pace's commands under a heading that tells the pace, as on the desktop.
         menu.append(made('div', {role: 'separator'}));
         const heading = made('div', {class: 'heading', 'aria-hidden': 'true'}, this.heading());

@@ -67,6 +67,21 @@ export function openBox(box, kind, answered) {
   made[box.defaultButton].focus();
 }
 
+// Shows `dialog`, a box of the page's own that answers the window nothing:
+// however it closes, by a button's dialog.close(value) or by Escape, it
+// leaves the page, the focus goes back where it was, and `closed` gets the
+// value ('' for Escape).
+export function showModal(dialog, closed = () => {}) {
+  const hadFocus = document.activeElement;
+  dialog.addEventListener('close', () => {
+    dialog.remove();
+    if (hadFocus && hadFocus.isConnected) hadFocus.focus();
+    closed(dialog.returnValue);
+  });
+  document.body.append(dialog);
+  dialog.showModal();
+}
+
 // `dialog` named by the element `title`, described by `text`.
 export function named(dialog, title, text) {
   const id = 'box' + ++opened;

@@ -5,7 +5,7 @@
 // the program's dialogs: a drawing goes on behind it. "Kopírovat obrázek"
 // puts the same PNG into the clipboard.
 
-import {named} from './dialogs.js';
+import {named, showModal} from './dialogs.js';
 
 export class Picture {
   // `page` is the module's page of the program; the surface is `width` by
@@ -54,19 +54,14 @@ export class Picture {
     named(dialog, dialog.querySelector('.caption'), dialog.querySelector('.body'));
     const name = dialog.querySelector('input');
     name.value = this.program;
-    const hadFocus = document.activeElement;
     for (const button of dialog.querySelectorAll('button')) {
-      button.addEventListener('click', () => {
-        const file = name.value.trim().replace(/\.(png|svg)$/i, '') || this.program;
-        dialog.close();
-        dialog.remove();
-        if (hadFocus) hadFocus.focus();
-        if (button.value === 'png') this.savePng(file);
-        if (button.value === 'svg') this.saveSvg(file);
-      });
+      button.addEventListener('click', () => dialog.close(button.value));
     }
-    document.body.append(dialog);
-    dialog.showModal();
+    showModal(dialog, kind => {
+      const file = name.value.trim().replace(/\.(png|svg)$/i, '') || this.program;
+      if (kind === 'png') this.savePng(file);
+      if (kind === 'svg') this.saveSvg(file);
+    });
     name.select();
   }
 }

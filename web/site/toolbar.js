@@ -9,7 +9,7 @@
 // that cannot be pressed now keeps its place in the tab order
 // (aria-disabled), so that the focus stays on "Rychleji" at 10×.
 
-import {named} from './dialogs.js';
+import {named, showModal} from './dialogs.js';
 
 // The size of the <iframe> offered: wide enough to read the window, high
 // enough for it, the line of its figure in words and the toolbar's two
@@ -20,14 +20,14 @@ const BELOW = 114;
 export class Toolbar {
   // `page` is the module's page, `picture` keeps its picture (keep.js),
   // `layout` is the window's; the buttons are in `element`. `commands` is
-  // the module's table of commands, `run(name)` runs one.
-  constructor(element, page, picture, layout, commands, run) {
-    Object.assign(this, {element, page, picture, layout});
+  // the module's table of commands, `state(name)` gives {enabled, checked}
+  // of one, `run(name)` runs it.
+  constructor(element, page, picture, layout, commands, {state, run}) {
+    Object.assign(this, {element, page, picture, layout, state});
     this.button = id => element.querySelector('#' + id);
     this.status = document.getElementById('toolsStatus');
     this.paceText = this.button('paceText');
-    const pace = page.pace();
-    this.paced = commands.filter(entry => pace[entry.name]).map(entry => {
+    this.paced = commands.filter(entry => entry.pace).map(entry => {
       const button = document.createElement('button');
       button.type = 'button';
       button.id = entry.name;
@@ -40,9 +40,7 @@ export class Toolbar {
       this.paceText.before(button);
       return button;
     });
-    this.button('save').addEventListener('click', () => {
-      if (page.pictureShown()) picture.showSaveDialog();
-    });
+    this.button('save').addEventListener('click', () => run('save'));
     this.button('copyLink').addEventListener('click', () => this.copy(this.address(), 'Odkaz'));
     this.button('embed').addEventListener('click', () => this.copy(this.embedding(), 'Kód pro vložení do stránky'));
     const full = this.button('fullScreen');
@@ -58,14 +56,13 @@ export class Toolbar {
 
   // After every event the window took: what there is to save, the pace.
   update() {
-    this.button('save').disabled = !this.page.pictureShown();
-    const pace = this.page.pace();
+    this.button('save').disabled = !this.state('save').enabled;
     for (const button of this.paced) {
-      const {enabled, checked} = pace[button.id];
+      const {enabled, checked} = this.state(button.id);
       button.setAttribute('aria-disabled', String(!enabled));
       if (button.hasAttribute('aria-pressed')) button.setAttribute('aria-pressed', String(checked));
     }
-    this.paceText.textContent = pace.text;
+    this.paceText.textContent = this.page.pace().text;
   }
 
   // The picture's own pixels into the clipboard as a PNG, or word that the
@@ -137,14 +134,8 @@ function showText(caption, text) {
   close.textContent = 'Zavřít';
   buttons.append(close);
   dialog.append(title, label, buttons);
-  const hadFocus = document.activeElement;
   close.addEventListener('click', () => dialog.close());
-  dialog.addEventListener('close', () => {
-    dialog.remove();
-    if (hadFocus && hadFocus.isConnected) hadFocus.focus();
-  });
-  document.body.append(dialog);
-  dialog.showModal();
+  showModal(dialog);
   area.focus();
   area.select();
 }

@@ -238,7 +238,6 @@ slices.port1.onmessage = () => {
 // The module's clock runs the timers at its pace; the page tells it the
 // real time that has passed, and comes back when the next tick falls due,
 // which while paused is never: a pace command sets the wake-up again.
-const NEVER = 2147483647;  // the module's longest wait
 let told = performance.now();
 let wake = 0;
 function tellTime() {
@@ -255,14 +254,15 @@ function passTime() {
 function setWake() {
   clearTimeout(wake);
   const until = page.untilNextTick();
-  if (!manualClock && until < NEVER) wake = setTimeout(passTime, until);
+  if (!manualClock && Number.isFinite(until)) wake = setTimeout(passTime, until);
 }
 
 // --- Keeping the picture, the toolbar, the address ----------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
 const picture = new Picture(page, program, image.width, image.height);
-const toolbar = new Toolbar(document.getElementById('tools'), page, picture, layout, module.commands(), runCommand);
+const toolbar = new Toolbar(document.getElementById('tools'), page, picture, layout, module.commands(),
+                            {state: commandState, run: runCommand});
 
 // The address names the figure on show, so that copying it shares the
 // figure; none while there is none. Replaced, not added to the history.
@@ -333,10 +333,15 @@ function focus(element) {
   if (document.hasFocus()) element.focus();
   else focusLater = element;
 }
-addEventListener('focus', () => setTimeout(() => {
-  if (focusLater && document.activeElement === document.body) focusLater.focus();
-  focusLater = null;
-}));
+// The window is activated again each time the page gets the focus; the
+// module runs activation once.
+addEventListener('focus', () => {
+  if (page.activate()) shown();
+  setTimeout(() => {
+    if (focusLater && document.activeElement === document.body) focusLater.focus();
+    focusLater = null;
+  });
+});
 
 Object.assign(host, {
   setFieldText: (field, text) => { controls[field].value = text; },

@@ -132,7 +132,7 @@ class KeyCommands(CommandTest):
         self.assertEqual(shown["heading"], "Pozastaveno, rychlost 1×")
         self.assertEqual(shown["items"][3:5], [["Pozastavit", "F8", True, True],
                                                ["Krok vpřed", "Shift+F8", True, False]])
-        # A greyed item chooses nothing; a click on one that is not does.
+        # A click on an item chooses it and closes the menu.
         self.keys(Keys.ESCAPE)
         self.keys(Keys.F10, held=Keys.SHIFT)
         self.browser.element("menu-step").click()
@@ -144,6 +144,8 @@ class KeyCommands(CommandTest):
         self.assertEqual([d["caption"] for d in self.browser.dialogs()], ["Uložit obrázek jako"])
         self.keys(Keys.ESCAPE)
         self.assertEqual(self.browser.dialogs(), [])
+        self.assertEqual(self.browser.js("return document.querySelectorAll('dialog').length"), 0,
+                         "Escape takes the dialog off the page")
         self.assertEqual(self.active(), "Button3")
 
     def test_each_key_runs_its_command_wherever_the_focus_is(self):

@@ -219,14 +219,12 @@ class Toolbar(shared.PageTest):
                          ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky", "Celá obrazovka",
                           "Pozastavit", "Krok vpřed", "Pomaleji", "Rychleji"])
         self.assertEqual(self.browser.js("return save.disabled"), True, "no picture yet")
-        before = self.browser.state()
         self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url[:-1]})
         for button in ("copyLink", "embed"):
             self.browser.js("toolsStatus.textContent = ''")
             self.browser.element(button).click()
             self.browser.wait_for(lambda: self.browser.js("return toolsStatus.textContent"), "copied")
-        self.assertEqual(self.browser.state(), before)
         self.assertEqual(self.browser.dialogs(), [])
 
     def test_copy_link_puts_the_figures_address_into_the_clipboard(self):

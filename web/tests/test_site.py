@@ -73,7 +73,7 @@ class Fonts(unittest.TestCase):
             for page in pages:
                 browser.open(served.url + page + ".html")
                 shown |= set(browser.js("return document.body.innerText + document.title"))
-                # The box of a bad field and the close question.
+                # The box of a bad field.
                 if browser.js("return !!document.getElementById('Edit1')"):
                     browser.element("Edit1").send_keys("x")
                     browser.element("Button1").click()

@@ -436,9 +436,12 @@ class Offline(PageTest):
         driver.refresh()
         self.browser.wait_for(lambda: self.browser.js("return document.documentElement.dataset.ready === 'true'"),
                               "the launcher offline")
-        self.assertEqual(self.browser.js("return [...document.querySelectorAll('#tiles a')]"
-                                         ".filter(tile => tile.querySelector('canvas')).map(tile => tile.id)"),
-                         native_programs(), "a tile with its picture for every program")
+        # A tile's canvas is transparent until its picture is drawn on it.
+        self.assertEqual(self.browser.js("""return [...document.querySelectorAll('#tiles a')].filter(tile => {
+                const canvas = tile.querySelector('canvas');
+                const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                return pixels.some((value, i) => i % 4 === 3 && value === 255);
+            }).map(tile => tile.id)"""), native_programs(), "a tile with its picture for every program")
         # A page not visited before.
         self.browser.element("outer_tracer").click()
         self.browser.wait_for(lambda: self.browser.js("return document.documentElement.dataset.ready === 'true'"),
