@@ -14,7 +14,6 @@
 #include "launcher/ProgramFiles.h"
 #include "launcher/Tiles.h"
 #include "programs/Programs.h"
-#include "programs/Programs.h"
 #include "tests/AnswerNextBox.h"
 
 using namespace roulettes;

@@ -31,8 +31,6 @@ TEST(Plot, KeepsTheTruncatedPixelsAndTheRealPointBesideThem) {
     const Point p = Plot(origin, c.right, c.up);
     EXPECT_EQ(p.x, c.pixel.x) << c.what;
     EXPECT_EQ(p.y, c.pixel.y) << c.what;
-    EXPECT_EQ(p.x, WrapAdd(origin.x, Trunc(c.right))) << c.what;
-    EXPECT_EQ(p.y, WrapSub(origin.y, Trunc(c.up))) << c.what;
     EXPECT_NEAR(Real(p.x, p.fx), origin.x + c.right, 1.0 / 254) << c.what;
     EXPECT_NEAR(Real(p.y, p.fy), origin.y - c.up, 1.0 / 254) << c.what;
   }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -413,7 +414,9 @@ class ZoomTest : public QObject {
     QWidget* field = window.Control("Edit1");
     // Up to the largest step the screen holds, without a note.
     while (Fits(window, window.SizeAt100(), NextZoom(window.Zoom())) && window.Zoom() < kSteps[std::size(kSteps) - 1]) {
+      const int before = window.Zoom();
       QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+      QVERIFY(window.Zoom() > before);
       QCOMPARE(NoteOn(window), QString());
     }
     const int largest = window.Zoom();
@@ -535,6 +538,10 @@ class ZoomTest : public QObject {
   void aZoomThatCannotBeKeptIsToldOnce() {
     // Settings under a file, where no folder can be made, whoever runs this.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/settings");
+    // Put back however the slot ends, so that a failure here fails no other slot.
+    const auto restore = qScopeGuard([] {
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    });
     const QString told = "Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.";
     {
       ShownWindow shown("outer_tracer", ShownWindow::Wait::Active);

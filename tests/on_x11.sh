@@ -20,13 +20,16 @@ for _ in $(seq 400); do
   [ -n "$display" ] && break
   sleep 0.05
 done
+[ -n "$display" ] || { echo "on_x11.sh: Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=:$display
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 # The window manager is there once it names itself on the root window.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 for _ in $(seq 400); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  managed && break
   sleep 0.05
 done
+managed || { echo "on_x11.sh: no window manager came up" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 "$@"

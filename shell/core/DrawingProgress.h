@@ -1,9 +1,10 @@
 #pragma once
 // How far the figure on the surface has got, from a program's own counters:
 // the degrees of its angle done against those after which the picture stops
-// changing, and whether the curve has then closed. Its words change only
-// with its stage (a drawing starts, the curve closes, an animation ends), so
-// a front end that says them when they change says nothing at every tick.
+// changing, and whether the curve has then closed. Its text follows each
+// whole percent; its announcement changes only with its stage (a drawing
+// starts, the curve closes, an animation ends), so a front end that says
+// the announcement when it changes says nothing at every tick.
 
 #include <string>
 

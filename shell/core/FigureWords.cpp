@@ -24,16 +24,22 @@ SurfaceWords::SurfaceWords(const TForm1& form)
     : form_(form), words_(WordsOf(form.Layout(), *form.Layout().Find(kImage))) {}
 
 bool SurfaceWords::Follow() {
+  // At every tick only the progress text is made, and nothing more unless
+  // it changed.
+  bool figure = false;
   if (form_.FigureInputs() != inputs_) {
     inputs_ = form_.FigureInputs();
     sentence_ = FigureDescription(form_);
+    figure = true;
   }
+  std::string progress = sentence_.empty() ? "" : ProgressText(FigureProgress(form_));
+  if (!figure && progress == progress_) return false;
+  progress_ = std::move(progress);
   ControlWords words;
   if (sentence_.empty()) {
     words = WordsOf(form_.Layout(), *form_.Layout().Find(kImage));
   } else {
-    const std::string progress = ProgressText(FigureProgress(form_));
-    words = {sentence_, progress, progress.empty() ? sentence_ : sentence_ + "\n" + progress};
+    words = {sentence_, progress_, progress_.empty() ? sentence_ : sentence_ + "\n" + progress_};
   }
   if (words == words_) return false;
   words_ = std::move(words);

@@ -40,6 +40,7 @@ class SurfaceWords {
   const TForm1& form_;
   std::optional<std::vector<std::string>> inputs_;
   std::string sentence_;
+  std::string progress_;
   ControlWords words_;
 };
 

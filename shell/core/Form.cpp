@@ -195,11 +195,15 @@ void TForm1::ContinueDrawing() {
 std::optional<Tempo> TForm1::OpenFigureLink(std::string_view link) {
   const auto figure = ReadFigureLink(link, Layout());
   if (!figure || !TakesPresses()) return std::nullopt;
+  TypeAndPress(figure->inputs);
+  return figure->tempo;
+}
+
+void TForm1::TypeAndPress(const std::vector<std::string>& inputs) {
   FormActivate();
   const auto fields = Layout().Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, figure->inputs[i]);
+  for (std::size_t i = 0; i < inputs.size() && i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, inputs[i]);
   Click("Button1");
-  return figure->tempo;
 }
 
 std::string TForm1::FigureLinkShown(Tempo tempo) const {

@@ -95,6 +95,9 @@ class TForm1 : private Buttons {
   // front end's clock takes; nothing, and nothing done, for a link that is
   // not one of this window's, or while a box is open.
   std::optional<Tempo> OpenFigureLink(std::string_view link);
+  // Activation, then `inputs` typed into the fields in their order and
+  // Button1 pressed, as a user would.
+  void TypeAndPress(const std::vector<std::string>& inputs);
   // The link of the figure on the surface at this tempo; empty while there
   // is none.
   std::string FigureLinkShown(Tempo tempo = {}) const;

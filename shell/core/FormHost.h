@@ -11,7 +11,8 @@ class Canvas;
 class PictureRecord;
 
 // How a box was answered. Ok: the one button of a message or an error box.
-// Neither: the dialog was closed by its frame. Later: the host's dialog
+// Neither: no button answered (a script's `escape`), or no box was
+// asked. Later: the host's dialog
 // cannot hold the handler; its answer comes to TForm1::BoxAnswered.
 enum class Answer { Yes, No, Ok, Neither, Later };
 

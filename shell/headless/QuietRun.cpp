@@ -2,12 +2,7 @@
 
 namespace roulettes {
 
-void QuietForm::Start(const std::vector<std::string>& inputs) {
-  form_.FormActivate();
-  const auto fields = form_.Layout().Fields();
-  for (std::size_t i = 0; i < inputs.size() && i < fields.size(); ++i) host_.SetFieldText(fields[i]->name, inputs[i]);
-  form_.Click("Button1");
-}
+void QuietForm::Start(const std::vector<std::string>& inputs) { form_.TypeAndPress(inputs); }
 
 void QuietForm::Run(long long ticks) { clock_.Advance(ticks * ShortestInterval(form_.Layout()), form_); }
 

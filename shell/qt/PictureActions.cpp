@@ -9,13 +9,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
-#include <QStandardPaths>
 
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"

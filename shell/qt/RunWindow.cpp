@@ -88,7 +88,7 @@ int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& 
   Window window(program, title, fresh);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager& manager) { window.CommitData(manager); });
-  ShowAtStoredZoom(window, CopyNumber(ApplicationTitle(argv[0])));
+  ShowAtStoredZoom(window, CopyNumber(title.toStdString()));
   window.activateWindow();
   // What Qt left of the command line names a figure, as a link does:
   // "r:a=1:4 d:r=2:1" or "r:a=1:4&d:r=2:1", and its tempo: "r:a=99:100 tempo=10".
