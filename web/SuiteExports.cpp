@@ -101,6 +101,8 @@ std::string PageLanguage(const std::string& link, const std::string& kept, val b
   return std::string(FirstSpoken(wanted).code);
 }
 
+std::string LinkInLanguage(const std::string& link, const std::string& code) { return WithLanguage(link, code); }
+
 // Puts a language in use, with its catalog's bytes where it is not built
 // in; false where the bytes are no catalog of it.
 bool UseLanguageFrom(const std::string& code, val catalog) {
@@ -140,4 +142,5 @@ EMSCRIPTEN_BINDINGS(roulettes_suite) {
   function("language", &LanguageCode);
   function("pageLanguage", &PageLanguage);
   function("useLanguage", &UseLanguageFrom);
+  function("linkInLanguage", &LinkInLanguage);
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "shell/core/Language.h"
+
 namespace roulettes {
 
 namespace {
@@ -140,6 +142,12 @@ std::string LinkLanguage(std::string_view link) {
     if (is_language) language = Decoded(part.substr(part.find('=') + 1));
   });
   return language;
+}
+
+std::string WithLanguage(std::string_view link, std::string_view language) {
+  const std::string rest = WithoutLanguage(link);
+  if (language == SourceLanguage().code) return rest;
+  return rest.empty() ? LanguageLink(language) : rest + '&' + LanguageLink(language);
 }
 
 std::string WithoutLanguage(std::string_view link) {

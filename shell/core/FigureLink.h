@@ -47,5 +47,8 @@ std::string LanguageLink(std::string_view language);
 std::string LinkLanguage(std::string_view link);
 // The link without its "lang=" part: what it names of the window.
 std::string WithoutLanguage(std::string_view link);
+// The link in another language: its "lang=" part that language's, none for
+// Czech.
+std::string WithLanguage(std::string_view link, std::string_view language);
 
 }  // namespace roulettes

@@ -9,7 +9,7 @@ namespace roulettes {
 namespace {
 
 // "{what}" stands for what was copied, by the name its button gives it.
-constexpr std::array<SiteText, 23> kSiteTexts = {{
+constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"suiteName", texts::kSuiteName},
     {"suiteDescription", Marked("Cykloidy, hypocykloidy a epicykloidy: devět výukových programů")},
     {"chooseProgram", texts::kChooseProgram},
@@ -33,6 +33,8 @@ constexpr std::array<SiteText, 23> kSiteTexts = {{
     {"fileName", Marked("Název souboru")},
     {"saveFormats", Marked("Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)")},
     {"cancel", Marked("Zrušit")},
+    {"language", Marked("Jazyk")},
+    {"languageLabel", Marked("Jazyk:")},
 }};
 
 }  // namespace

@@ -51,17 +51,19 @@ class QuietServer(http.server.ThreadingHTTPServer):
 
 
 class Browser:
-    """Debian's Chromium, headless, with a profile of its own that goes with it."""
+    """Debian's Chromium, headless, with a profile of its own that goes with
+    it, in `language` (the user's languages a page reads)."""
 
-    def __init__(self, downloads=None):
+    def __init__(self, downloads=None, language="cs"):
         self.profile = tempfile.mkdtemp(prefix="roulettes-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
-                     f"--user-data-dir={self.profile}"):
+                     f"--user-data-dir={self.profile}", f"--lang={language}", f"--accept-lang={language}"):
             options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         if downloads:
