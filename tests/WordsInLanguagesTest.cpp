@@ -123,7 +123,7 @@ TEST(WordsInLanguages, ThePaceKeepsItsTempo) {
   const std::array<std::array<const char*, 2>, kLanguages.size()> said = {{
       {"Rychlost 2×", "Pozastaveno, rychlost 2×"},
       {"Rýchlosť 2×", "Pozastavené, rýchlosť 2×"},
-      {"Швидкість 2×", "Призупинено, швидкість 2×"},
+      {"Швидкість 2×", "Пауза, швидкість 2×"},
       {"Speed 2×", "Paused, speed 2×"},
       {"Prędkość 2×", "Wstrzymano, prędkość 2×"},
       {"Tempo 2×", "Angehalten, Tempo 2×"},

@@ -12,6 +12,9 @@ import {languageChoice, speak} from './language.js';
 if (document.documentElement.dataset.version !== '@VERSION@') console.error('roulettes: files of two versions');
 const module = await Roulettes();
 await speak(module);
+// A link typed or followed on the open launcher (another "lang=", or the
+// language chosen below) opens it as the launcher would open with it.
+addEventListener('hashchange', () => location.reload());
 languageChoice(module, document.getElementById('language'), code => {
   const link = module.linkInLanguage(location.hash.slice(1), code);
   return location.href.split('#')[0] + (link ? '#' + link : '');

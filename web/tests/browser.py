@@ -160,11 +160,12 @@ def native_programs():
     return listed[0].split()[1:]
 
 
-def native_layout(program):
-    """The program's window as the native layout table has it, one row a
-    control, Form1 first: name, kind, parent, left, top, width, height and
-    caption, the numbers as numbers."""
-    run = subprocess.run([SCRIPT, "--layout", program], capture_output=True, text=True, check=True)
+def native_layout(program, language="cs"):
+    """The program's window as the native layout table has it, in `language`,
+    one row a control, Form1 first: name, kind, parent, left, top, width,
+    height and caption, the numbers as numbers."""
+    run = subprocess.run([SCRIPT, "--lang", language, "--layout", program], capture_output=True, text=True,
+                         check=True)
     rows = []
     for line in run.stdout.splitlines():
         name, kind, parent, left, top, width, height, caption = line.split("\t")
