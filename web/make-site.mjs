@@ -183,6 +183,6 @@ const byLanguage = Object.fromEntries(Object.entries(later).map(([code, names]) 
 const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
   .replaceAll('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(listed, null, 2))
-  .replace('@LANGUAGES@', JSON.stringify(byLanguage, null, 2));
+  .replace('@LANGUAGES@', JSON.stringify(byLanguage));
 writeFileSync(join(out, 'sw.js'), worker);
 console.log(`${out}: ${programs.length} programs, ${files.length + 1} files`);
