@@ -102,18 +102,54 @@ for (const {program, caption} of programs) {
 }
 
 // The fonts hold what the site can write: every character of its pages,
-// scripts and styles and of the module's texts (UTF-8 within the
-// WebAssembly), printable ASCII for typed numbers, and Czech letters. Cut
+// scripts and styles and of the module's texts (the strings of the
+// WebAssembly's data), printable ASCII for typed numbers, and Czech letters. Cut
 // down and compressed as WOFF2 (Debian's fontTools with brotli), they are a
 // few kilobytes instead of hundreds.
 const written = new Set();
 const textFiles = readdirSync(out).filter(file => /\.(html|js|css|webmanifest)$/.test(file));
 for (const file of textFiles) for (const c of readFileSync(join(out, file), 'utf8')) written.add(c.codePointAt(0));
-const wasmText = new TextDecoder('utf-8').decode(readFileSync(join(out, 'roulettes.wasm')));
-for (const c of wasmText.match(/[\u00a0-\uffef]/gu) || []) if (c !== '\ufffd') written.add(c.codePointAt(0));
+for (const text of moduleTexts(readFileSync(join(out, 'roulettes.wasm')))) {
+  for (const c of text) written.add(c.codePointAt(0));
+}
 for (let c = 0x20; c < 0x7f; ++c) written.add(c);
 for (const c of 'áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ') written.add(c.codePointAt(0));
 const faces = {normal: 'Regular', bold: 'Bold'};
+
+// The module's texts: the strings of its data section (its constants), each
+// ended by a NUL, whole UTF-8 and printable. The code and the numbers'
+// bytes, read as text, would bring letters no page shows.
+function moduleTexts(wasm) {
+  const number = at => {
+    let value = 0, shift = 0, byte;
+    do {
+      byte = wasm[at.i++];
+      value += (byte & 0x7f) * 2 ** shift;
+      shift += 7;
+    } while (byte & 0x80);
+    return value;
+  };
+  const texts = [];
+  const strict = new TextDecoder('utf-8', {fatal: true});
+  for (const at = {i: 8}; at.i < wasm.length;) {
+    const id = wasm[at.i++], size = number(at), end = at.i + size;
+    if (id === 11) {
+      for (let start = at.i; start < end;) {
+        const nul = wasm.indexOf(0, start);
+        const stop = nul < 0 || nul > end ? end : nul;
+        try {
+          const text = strict.decode(wasm.subarray(start, stop));
+          if (/^[^\x00-\x08\x0b-\x1f\x7f]*$/.test(text)) texts.push(text);
+        } catch {
+          // bytes of a table, not a text
+        }
+        start = stop + 1;
+      }
+    }
+    at.i = end;
+  }
+  return texts;
+}
 const subset = (characters, suffix) => {
   const unicodes = [...characters].filter(c => c >= 0x20).sort((a, b) => a - b).map(c => c.toString(16)).join(',');
   const made = {};
