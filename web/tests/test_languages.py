@@ -23,7 +23,8 @@ import test_web as shared  # noqa: E402
 from browser import Browser, Server, native_layout  # noqa: E402
 
 LANGUAGES = ["cs", "sk", "uk", "en", "pl", "de"]
-UK_SENTENCE = "Гіпоциклоїда r : a = 1 : 3 — це дельтоїда: 3 точки звороту, замикається після 1 оберту кола, що котиться."
+UK_SENTENCE = ("Гіпоциклоїда r : a = 1 : 3 — це дельтоїда: 3 точки звороту, замикається після 1 оберту кола, "
+               "що котиться.")
 # What a page in Ukrainian shows of itself.
 UKRAINIAN = ["uk", "Гіпоциклоїда", "Зберегти малюнок", "Копіювати посилання", "Вставити на сторінку", "Нові дані",
              "Вихід", "Кочення всередині кола", "Мова"]
@@ -45,6 +46,13 @@ class LanguageTest(shared.PageTest):
         # The next test finds no choice kept.
         self.browser.js("localStorage.clear()")
         super().tearDown()
+
+    def wait_until_ready_in(self, language, what):
+        """Waits for the page opened again in `language` to be ready."""
+        self.browser.wait_for(lambda: self.browser.js(
+            "const page = document.documentElement;"
+            "return page.lang === arguments[0] && page.dataset.ready === 'true'",
+            language), what)
 
     def copied_link(self):
         self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -111,9 +119,7 @@ class Choosing(LanguageTest):
         self.assertEqual([o.text for o in Select(self.browser.element("language")).options],
                          ["čeština", "Deutsch", "English", "polski", "slovenčina", "українська"])
         Select(self.browser.element("language")).select_by_value("de")
-        self.browser.wait_for(lambda: self.browser.js(
-            "return document.documentElement.lang === 'de' && document.documentElement.dataset.ready === 'true'"),
-            "the page again in German")
+        self.wait_until_ready_in("de", "the page again in German")
         self.assertEqual(self.browser.js("return [location.hash, Edit1.value, Edit3.value, Button3.textContent]"),
                          ["#r:a=1:4&d:r=2:1&tempo=2&lang=de", "1", "2", "Neue Eingabe"])
         # Kept: another page, with no language in its link, is German too.
@@ -122,19 +128,16 @@ class Choosing(LanguageTest):
                          ["de", "Epizykloide"])
         # Czech chosen: the link names no language again.
         Select(self.browser.element("language")).select_by_value("cs")
-        self.browser.wait_for(lambda: self.browser.js(
-            "return document.documentElement.lang === 'cs' && document.documentElement.dataset.ready === 'true'"),
-            "the page again in Czech")
+        self.wait_until_ready_in("cs", "the page again in Czech")
         self.assertEqual(self.browser.js("return [location.hash, Button3.textContent]"), ["", "Nové zadání"])
 
     def test_the_launcher_page_chooses_for_every_program(self):
         self.browser.open(self.server.url + "index.html")
-        self.assertEqual(self.browser.js("return [heading.textContent, languageLabel.querySelector('span').textContent]"),
+        self.assertEqual(self.browser.js("return [heading.textContent,"
+                                         " languageLabel.querySelector('span').textContent]"),
                          ["Vyberte program; spustí se kliknutím nebo klávesou Enter.", "Jazyk:"])
         Select(self.browser.element("language")).select_by_value("pl")
-        self.browser.wait_for(lambda: self.browser.js(
-            "return document.documentElement.lang === 'pl' && document.documentElement.dataset.ready === 'true'"),
-            "the launcher in Polish")
+        self.wait_until_ready_in("pl", "the launcher in Polish")
         self.assertEqual(self.browser.js("return [heading.textContent, document.querySelector('#inner_tracer span')"
                                          ".textContent, inner_tracer.getAttribute('href')]"),
                          ["Wybierz program; uruchamia go kliknięcie lub klawisz Enter.", "Hipocykloida",
