@@ -4,15 +4,18 @@
 #include <array>
 #include <utility>
 
+#include "shell/core/SuiteTexts.h"
+
 namespace roulettes {
 
 namespace {
 
-constexpr std::array<CommandEntry, 8> kCommands = {{
+constexpr std::array<CommandEntry, 9> kCommands = {{
     {Command::Copy, "copy", "Kopírovat obrázek", "F2"},
     {Command::Save, "save", "Uložit obrázek jako…", "Ctrl+S"},
     {Command::Animation, "animation", "Uložit animaci…", "Shift+F2"},
     {Command::Print, "print", "Tisknout…", "Ctrl+P"},
+    {Command::Sound, "sound", texts::kSound, "Shift+F11", true},
     {Command::Pause, "pause", "Pozastavit", "F8", true, true},
     {Command::Step, "step", "Krok vpřed", "Shift+F8", false, true},
     {Command::Slower, "slower", "Pomaleji", "Shift+F4", false, true},

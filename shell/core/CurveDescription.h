@@ -51,6 +51,9 @@ struct CurveDescription {
   std::int64_t closes_after = 0;
   // False where the program stops before the curve has closed.
   bool closes_in_picture = false;
+  // The program's own angle, in degrees, at which the curve closes, whether
+  // or not its picture gets there; 0 where it never does.
+  double closes_at = 0;
   // What the reader would not expect from the window's title (a negative
   // ratio rolls the circle on the other side), or what the surface shows
   // instead of a curve; empty where nothing needs saying.

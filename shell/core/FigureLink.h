@@ -2,7 +2,8 @@
 // A figure named in words that fit a link or a command line: the ratios as
 // the window labels them, "r:a=2:7", "r:a=1:4&d:r=2:1", "d:a=3:2", and
 // "start" for a window without fields, and, when it is not 1×, the pace it
-// runs at: "r:a=99:100&tempo=10" (Tempo's link texts). A key is the letters of two fields
+// runs at: "r:a=99:100&tempo=10" (Tempo's link texts), and "sound=1" where
+// the figure is heard (CurveSound). A key is the letters of two fields
 // side by side (Edit1 and Edit2, Edit3 and Edit4), so every program's keys
 // come from its own layout. Values are the texts typed, percent-encoded
 // where a link needs it; whether they are whole numbers is left to the
@@ -24,16 +25,19 @@ namespace roulettes {
 struct LinkedFigure {
   std::vector<std::string> inputs;  // Edit1, Edit2, ...; a field left out stays empty
   Tempo tempo;                      // 1× when the link names none
+  bool sound = false;
 };
 
 // What a link names, or nothing for a link that is not one of this window's:
 // empty, an unknown or repeated key, a part without "=", a value without
-// exactly one ":", a tempo that is not one of Tempo's, or a tempo alone,
-// naming no figure. Parts are joined by "&", in any order.
+// exactly one ":", a tempo that is not one of Tempo's, a sound other than
+// "1", or a tempo or a sound alone, naming no figure. Parts are joined by
+// "&", in any order.
 std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
 
-// The link of a figure drawn from these field texts, at this tempo; at 1×
-// it names none.
-std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo = {});
+// The link of a figure drawn from these field texts, at this tempo (at 1×
+// it names none), heard or not.
+std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo = {},
+                       bool sound = false);
 
 }  // namespace roulettes

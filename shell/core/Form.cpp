@@ -203,8 +203,8 @@ void TForm1::TypeAndPress(const std::vector<std::string>& inputs) {
   Click("Button1");
 }
 
-std::string TForm1::FigureLinkShown(Tempo tempo) const {
-  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_, tempo) : std::string();
+std::string TForm1::FigureLinkShown(Tempo tempo, bool sound) const {
+  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_, tempo, sound) : std::string();
 }
 
 Canvas& TForm1::GetCanvas() {

@@ -5,7 +5,8 @@
 // scripts and manifest get them when the site is built, where each stands
 // as "@text:KEY@" (web/make-site.mjs). Not the programs' captions
 // (Programs()), nor the commands' labels (Commands()), nor the boxes the
-// core opens (Boxes).
+// core opens (Boxes); but the texts of the window's sound, which both the
+// commands' table and the desktop show.
 
 #include <span>
 #include <string_view>
@@ -19,6 +20,10 @@ inline constexpr const char* kChooseProgram = "Vyberte program; spustí se klikn
 inline constexpr const char* kPrograms = "Programy";
 inline constexpr const char* kFullScreen = "Celá obrazovka";
 inline constexpr const char* kSaveAs = "Uložit obrázek jako";
+// The command that turns the figure's sound on and off (CurveSound), and
+// the desktop's note where there is nothing to play it on.
+inline constexpr const char* kSound = "Zvuk";
+inline constexpr const char* kNoSoundDevice = "Zvuk nelze přehrát: počítač nemá zvukové zařízení";
 
 }  // namespace texts
 

@@ -3,7 +3,7 @@
 // dialog as Ctrl+S), copying the link of the figure on show, the <iframe>
 // that puts the figure into another page, and the full screen; then the
 // pace: pause, step, slower and faster, the keys' commands, with the pace
-// in words beside them. It changes nothing in the window: the link is the
+// in words beside them; and the sound, on and off. It changes nothing in the window: the link is the
 // module's, and whether there is a picture to save too; what a button of a
 // command does, whether it can, and the words, are the module's too,
 // told after every event in one answer (the page's `status()`). A pace button
@@ -40,6 +40,13 @@ export class Toolbar {
       this.paceText.before(button);
       return button;
     });
+    const sound = commands.find(entry => entry.name === 'sound');
+    this.sound = Object.assign(document.createElement('button'), {type: 'button', id: 'sound', textContent: sound.label,
+                                                                  title: sound.key});
+    this.sound.setAttribute('aria-keyshortcuts', sound.key);
+    this.sound.setAttribute('aria-pressed', 'false');
+    this.sound.addEventListener('click', () => run('sound'));
+    this.button('soundTools').append(this.sound);
     this.button('save').addEventListener('click', () => run('save'));
     this.button('copyLink').addEventListener('click', () => this.copy(this.address(), '@text:link@'));
     this.button('embed').addEventListener('click', () => this.copy(this.embedding(), '@text:embedCode@'));
@@ -55,7 +62,7 @@ export class Toolbar {
   }
 
   // After every event the window took, how it stands (the page's
-  // `status()`): what there is to save, the pace, the link.
+  // `status()`): what there is to save, the pace, the sound, the link.
   update({pace, link, commands}) {
     this.link = link;
     this.button('save').disabled = !commands.save.enabled;
@@ -65,6 +72,7 @@ export class Toolbar {
       if (button.hasAttribute('aria-pressed')) button.setAttribute('aria-pressed', String(checked));
     }
     this.paceText.textContent = pace;
+    this.sound.setAttribute('aria-pressed', String(commands.sound.checked));
   }
 
   // The picture's own pixels into the clipboard as a PNG, or word that the
