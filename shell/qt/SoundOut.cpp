@@ -26,6 +26,8 @@ SoundOut::SoundOut(QObject& window, std::function<void(const QString&)> say)
   connect(&pump_, &QTimer::timeout, this, [this] { Pump(); });
 }
 
+bool SoundOut::OutputThere() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
 bool SoundOut::Open(bool on) {
   if (sink_) return true;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();

@@ -28,6 +28,8 @@ class SoundOut : public QObject {
 
   // After each event: whether the sound is on, and what was made since.
   void Play(bool on, const std::vector<SoundChunk>& chunks);
+  // Whether the desktop has an output to play on.
+  static bool OutputThere();
 
  private:
   // False, after saying so once, where there is no output.

@@ -4,7 +4,8 @@
 // surface's own pixels as a PNG whatever the screen's density, the scale
 // the surface is shown at, the window's layout, and, with ?clock=manual,
 // the simulated clock's handle: advance(ms), as the script driver's `wait`,
-// and the sound the module made meanwhile, as a WAV file's samples.
+// and the sound the module made meanwhile, as a WAV file's samples; and
+// whether the page's audio has started.
 
 export function openTestSeam({page, picture, placing, layout, sound, advance}) {
   window.roulettes = {
@@ -18,5 +19,6 @@ export function openTestSeam({page, picture, placing, layout, sound, advance}) {
     layout: () => layout,
     advance,
     soundMade: advance ? () => sound.keptBase64() : undefined,
+    audio: () => sound.context ? sound.context.state : 'none',
   };
 }
