@@ -61,7 +61,9 @@ Written DriverWav(const std::string& program, const std::vector<std::string>& in
   TemporaryFolder folder;
   const std::string file = (folder / "figure.wav").string();
   std::string script;
-  for (std::size_t i = 0; i < inputs.size(); ++i) script += "type Edit" + std::to_string(i + 1) + " \"" + inputs[i] + "\"\n";
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    script += "type Edit" + std::to_string(i + 1) + " \"" + inputs[i] + "\"\n";
+  }
   script += "click Button1\nwav " + file + length + "\n";
   auto form = MakeProgram(program);
   std::istringstream in(script);
@@ -132,7 +134,8 @@ Heard Listen(const std::vector<std::int16_t>& samples) {
     if (!(mono[i - 1] < 0 && mono[i] >= 0)) continue;
     const double up = double(i - 1) + mono[i - 1] / (mono[i - 1] - mono[i]);
     const double at = Ms((last_up + up) / 2);
-    const bool clear = std::none_of(heard.clicks.begin(), heard.clicks.end(), [&](double c) { return std::abs(at - c) < 20; });
+    const bool clear =
+        std::none_of(heard.clicks.begin(), heard.clicks.end(), [&](double c) { return std::abs(at - c) < 20; });
     if (last_up >= 0 && clear && at < chord && up - last_up < kSampleRate / 200.0) {
       heard.tone.emplace_back(at, kSampleRate / (up - last_up));
     }

@@ -61,7 +61,8 @@ Voicing CurveSound::VoicingOf(Place place) const {
   const double width = surface.ClientWidth(), height = surface.ClientHeight();
   // Two octaves from the centre to the nearer edge; for a cycloid from the
   // bottom edge to the top, the line halfway.
-  const double pitch = grid_.line ? (Height(place) / (height / 2) + 1) / 2 : Height(place) / (std::min(width, height) / 2);
+  const double pitch =
+      grid_.line ? (Height(place) / (height / 2) + 1) / 2 : Height(place) / (std::min(width, height) / 2);
   return {std::clamp(pitch, 0.0, 1.0), std::clamp(2 * place.x / width - 1, -1.0, 1.0)};
 }
 
@@ -117,15 +118,19 @@ void CurveSound::Rolled(Place place, double at, double every) {
 
 void CurveSound::Features(Place place, const DrawingProgress& now, std::int64_t from, std::int64_t to) {
   const double a0 = progress_.done, a1 = now.done;
-  const auto frame_at = [&](double share) { return from + std::llround(std::clamp(share, 0.0, 1.0) * double(to - from)); };
-  // The features' middles passed: each cusp, each loop's turn.
+  const auto frame_at = [&](double share) {
+    return from + std::llround(std::clamp(share, 0.0, 1.0) * double(to - from));
+  };
+  // The features' middles passed: each cusp, each loop's turn; more in one
+  // tick than a few are heard as one, and not counted one by one.
   std::optional<double> middle;
   if (grid_.spacing > 0) {
-    for (double k = std::ceil(a0 / grid_.spacing); k * grid_.spacing < std::min(a1, grid_.last); ++k) {
-      const double c = k * grid_.spacing, share = (c - a0) / (a1 - a0);
-      if (grid_.features == Features::kCusps) Click(frame_at(share), place);
-      middle = share;
+    const double first = std::ceil(a0 / grid_.spacing);
+    const double last = std::ceil(std::min(a1, grid_.last) / grid_.spacing) - 1;
+    for (double k = first; k <= std::min(last, first + 3); ++k) {
+      if (grid_.features == Features::kCusps) Click(frame_at((k * grid_.spacing - a0) / (a1 - a0)), place);
     }
+    if (last >= first) middle = (last * grid_.spacing - a0) / (a1 - a0);
   }
   switch (grid_.features) {
     case Features::kLoops: {

@@ -22,7 +22,8 @@ double SinTurns(double t) {
   if (x > 0.25) x = 0.5 - x;
   else if (x < -0.25) x = -0.5 - x;
   const double y = x * 6.283185307179586, y2 = y * y;
-  return y * (1 + y2 * (-1 / 6.0 + y2 * (1 / 120.0 + y2 * (-1 / 5040.0 + y2 * (1 / 362880.0 + y2 * (-1 / 39916800.0))))));
+  const double high = 1 / 362880.0 + y2 * (-1 / 39916800.0);
+  return y * (1 + y2 * (-1 / 6.0 + y2 * (1 / 120.0 + y2 * (-1 / 5040.0 + y2 * high))));
 }
 
 // 2^e for e in [0, 3), by the series of e^z, z = r ln 2, r the fraction.

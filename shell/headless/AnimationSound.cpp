@@ -9,9 +9,9 @@
 
 namespace roulettes {
 
-std::optional<std::vector<std::int16_t>> AnimationSound(const ProgramMaker& make, const std::vector<std::string>& inputs,
-                                                        long long until_ms, long long hold_ms, bool complete,
-                                                        Tempo tempo) {
+std::optional<std::vector<std::int16_t>> AnimationSound(const ProgramMaker& make,
+                                                        const std::vector<std::string>& inputs, long long until_ms,
+                                                        long long hold_ms, bool complete, Tempo tempo) {
   const auto program = make();
   if (!program) return std::nullopt;
   QuietHost host;

@@ -25,8 +25,8 @@ namespace roulettes {
 
 // The samples, two a frame, left first; none where "OK" showed a box or
 // drew nothing.
-std::optional<std::vector<std::int16_t>> AnimationSound(const ProgramMaker& make, const std::vector<std::string>& inputs,
-                                                        long long until_ms, long long hold_ms, bool complete,
-                                                        Tempo tempo = {});
+std::optional<std::vector<std::int16_t>> AnimationSound(const ProgramMaker& make,
+                                                        const std::vector<std::string>& inputs, long long until_ms,
+                                                        long long hold_ms, bool complete, Tempo tempo = {});
 
 }  // namespace roulettes

@@ -161,7 +161,8 @@ class Session {
     if (const auto failure = SaveFile(file, bytes)) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
   }
   static void WriteFile(const std::string& file, const std::string& bytes) {
-    if (const auto failure = WriteWhole(file, bytes)) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
+    const auto failure = WriteWhole(file, bytes);
+    if (failure) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
   }
 
   std::ostream& log_;
