@@ -2,14 +2,17 @@
 // every command's standing in one answer, the picture's commands handed to
 // the front end and the pace's run by the clock, what changed since the
 // front end last asked (pixels, words, announcements, the pace's among
-// them, the sound), the sound only once it is on and silent while paused,
-// and each front end's choice of what becomes of late ticks.
+// them, the sound), the sound only once it is on, silent while paused and
+// the driver's wav sample for sample, and each front end's choice of what
+// becomes of late ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "programs/Programs.h"
 #include "shell/core/Boxes.h"
+#include "shell/headless/AnimationSound.h"
 #include "shell/headless/LiveForm.h"
 #include "tests/FixtureProgram.h"
 
@@ -309,6 +312,32 @@ TEST(LiveFormSound, ALinkTurnsItOnFromTheFiguresOkAndTheLinkSaysSo) {
   EXPECT_EQ(Take(live.form).first, FramesIn(105));
   live.form.Run(Command::Sound, 110);
   EXPECT_EQ(live.form.Status().link, "r:a=1:3&tempo=2");
+}
+
+// What the window hands its output and the page its Web Audio is the
+// driver's wav of the same figure, sample for sample, however often the
+// front end tells the time: here at a screen's frames, 16 ms apart.
+TEST(LiveFormSound, TheFrontEndsSamplesAreTheDriversWav) {
+  constexpr long long kDrawingMs = 3450, kHeldMs = 2000;
+  const auto driver = AnimationSound([] { return MakeProgram("inner_tracer"); }, {"1", "3"}, kDrawingMs, kHeldMs, true);
+  ASSERT_TRUE(driver);
+  Live live("inner_tracer");
+  ASSERT_TRUE(live.form.OpenLink("r:a=1:3&sound=1", 0));
+  std::vector<std::int16_t> made;
+  for (double now = 0; now < double(kDrawingMs + kHeldMs); now += 16) {
+    live.form.RunTo(now);
+    for (const SoundChunk& chunk : live.form.News().sound) {
+      const auto at = std::size_t(2 * chunk.at);
+      made.resize(std::max(made.size(), at + chunk.samples.size()));
+      std::copy(chunk.samples.begin(), chunk.samples.end(), made.begin() + std::ptrdiff_t(at));
+    }
+  }
+  ASSERT_GT(made.size(), driver->size() / 2) << "the tone, the clicks and the chord";
+  ASSERT_LE(made.size(), driver->size());
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), driver->begin()));
+  EXPECT_TRUE(std::all_of(driver->begin() + std::ptrdiff_t(made.size()), driver->end(),
+                          [](std::int16_t sample) { return sample == 0; }))
+      << "then silence";
 }
 
 // FixtureProgram's Timer1 ticks every 10 ms; the front end is held up for a

@@ -29,7 +29,8 @@ SoundOut::SoundOut(QObject& window, std::function<void(const QString&)> say)
 bool SoundOut::OutputThere() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
 bool SoundOut::Open(bool on) {
-  if (sink_) return true;
+  // An output that would not start stays silent, as one that is not there.
+  if (sink_) return out_ != nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) {
     if (on && !told_) say_(QString::fromUtf8(texts::kNoSoundDevice));

@@ -5,8 +5,8 @@
 // clock of its timers; wakes that clock with one precise QTimer, set for
 // the next due tick; shows the boxes, the surface, its words and what the
 // live form says to announce, and plays the sound it made; runs the
-// picture's commands it is handed;
-// scales itself to the user's zoom, or fills the screen (F11).
+// picture's commands it is handed; scales itself to the user's zoom, or
+// fills the screen (F11).
 // It holds no program state, decides no command and draws nothing of its
 // own but the background around the form when full screen.
 

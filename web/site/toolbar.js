@@ -3,18 +3,19 @@
 // dialog as Ctrl+S), copying the link of the figure on show, the <iframe>
 // that puts the figure into another page, and the full screen; then the
 // pace: pause, step, slower and faster, the keys' commands, with the pace
-// in words beside them; and the sound, on and off. It changes nothing in the window: the link is the
-// module's, and whether there is a picture to save too; what a button of a
-// command does, whether it can, and the words, are the module's too,
-// told after every event in one answer (the page's `status()`). A pace button
-// that cannot be pressed now keeps its place in the tab order
-// (aria-disabled), so that the focus stays on "Rychleji" at 10×.
+// in words beside them; and the sound, on and off. It changes nothing in
+// the window: the link is the module's, and whether there is a picture to
+// save too; what a button of a command does, whether it can, and the
+// words, are the module's too, told after every event in one answer (the
+// page's `status()`). A pace button that cannot be pressed now keeps its
+// place in the tab order (aria-disabled), so that the focus stays on
+// "Rychleji" at 10×.
 
 import {named, showModal} from './dialogs.js';
 
 // The size of the <iframe> offered: wide enough to read the window, high
 // enough for it, the line of its figure in words and the toolbar's two
-// rows below them (the picture's buttons and the pace's).
+// rows below them (the picture's buttons; the pace's and the sound's).
 const EMBED_WIDTH = 800;
 const BELOW = 114;
 
