@@ -167,8 +167,10 @@ void SoundVoices::MixTo(std::int64_t to) {
       left += value * LeftShare(voice.where.pan);
       right += value * RightShare(voice.where.pan);
     }
+    // Within 16 bits whatever the mix, but not held to kLoudest: the
+    // voices' levels keep it there, and a mix too loud is heard as one.
     for (const double side : {left, right}) {
-      samples.push_back(std::int16_t(std::clamp(std::lround(side * kLoudest), -long(kLoudest), long(kLoudest))));
+      samples.push_back(std::int16_t(std::clamp(std::lround(side * kLoudest), -32768L, 32767L)));
     }
   }
   end_ = to;
