@@ -125,6 +125,42 @@ TEST(FigureLink, CarriesTheTempoOfTheFigure) {
   EXPECT_EQ(quiet.Form().FigureLinkShown(fastest), "r:a=2:7&tempo=10");
 }
 
+// A link may ask for the sound, once, as "sound=1", with a figure; written
+// only where the sound is on, after the tempo.
+TEST(FigureLink, CarriesTheSound) {
+  struct Case {
+    std::string program, link;
+    Inputs inputs;
+    bool sound;
+  };
+  const std::vector<Case> cases = {
+      {"inner_tracer", "r:a=1:3&sound=1", Inputs({"1", "3"}), true},
+      {"inner_tracer", "sound=1&tempo=10&r:a=1:3", Inputs({"1", "3"}), true},
+      {"wheel_animator", "start&sound=1", Inputs(std::vector<std::string>{}), true},
+      {"inner_tracer", "r:a=1:3", Inputs({"1", "3"}), false},
+      {"inner_tracer", "r:a=1:3&sound=0", std::nullopt, false},
+      {"inner_tracer", "r:a=1:3&sound=yes", std::nullopt, false},
+      {"inner_tracer", "r:a=1:3&sound", std::nullopt, false},
+      {"inner_tracer", "r:a=1:3&sound=1&sound=1", std::nullopt, false},
+      {"inner_tracer", "sound=1", std::nullopt, false},
+      {"wheel_animator", "sound=1&tempo=2", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    const auto figure = ReadFigureLink(c.link, MakeProgram(c.program)->Layout());
+    EXPECT_EQ(figure ? Inputs(figure->inputs) : std::nullopt, c.inputs) << c.program << " #" << c.link;
+    if (figure) {
+      EXPECT_EQ(figure->sound, c.sound) << c.program << " #" << c.link;
+    }
+  }
+  const FormLayout& inner = MakeProgram("inner_tracer")->Layout();
+  const Tempo fastest = Tempo().Faster().Faster().Faster();
+  EXPECT_EQ(FigureLink(inner, {"1", "3"}, Tempo(), {}, true), "r:a=1:3&sound=1");
+  EXPECT_EQ(FigureLink(inner, {"1", "3"}, fastest, {}, true), "r:a=1:3&tempo=10&sound=1");
+  EXPECT_EQ(FigureLink(inner, {"1", "3"}, fastest, {}, false), "r:a=1:3&tempo=10");
+  EXPECT_EQ(FigureLink(MakeProgram("wheel_animator")->Layout(), {}, Tempo(), {}, true), "start&sound=1");
+  EXPECT_EQ(FigureLink(inner, {"1", "3"}, Tempo(), "uk", true), "r:a=1:3&sound=1&lang=uk");
+}
+
 // Opened from a link, a window is as if the texts were typed and "OK"
 // pressed: the same picture, the same box for a bad value, and nothing at
 // all for words that are not its own.

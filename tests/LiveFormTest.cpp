@@ -2,13 +2,17 @@
 // every command's standing in one answer, the picture's commands handed to
 // the front end and the pace's run by the clock, what changed since the
 // front end last asked (pixels, words, announcements, the pace's among
-// them), and each front end's choice of what becomes of late ticks.
+// them, the sound), the sound only once it is on, silent while paused and
+// the driver's wav sample for sample, and each front end's choice of what
+// becomes of late ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "programs/Programs.h"
 #include "shell/core/Boxes.h"
+#include "shell/headless/AnimationSound.h"
 #include "shell/headless/LiveForm.h"
 #include "tests/FixtureProgram.h"
 
@@ -108,17 +112,17 @@ TEST(LiveFormStatus, SaysHowEveryCommandStandsInOneAnswer) {
   };
   const Case cases[] = {
       {"a fresh window", true, false, false, false, false,
-       "copy- save- animation- print- pause+ step- slower+ faster+ ", "Rychlost 1×", ""},
-      {"after OK", true, true, false, false, false, "copy+ save+ animation+ print+ pause+ step- slower+ faster+ ",
-       "Rychlost 1×", "r:a=1:3"},
-      {"paused", true, true, false, true, false, "copy+ save+ animation+ print+ pause+✓ step+ slower+ faster+ ",
-       "Pozastaveno, rychlost 1×", "r:a=1:3"},
+       "copy- save- animation- print- sound+ pause+ step- slower+ faster+ ", "Rychlost 1×", ""},
+      {"after OK", true, true, false, false, false,
+       "copy+ save+ animation+ print+ sound+ pause+ step- slower+ faster+ ", "Rychlost 1×", "r:a=1:3"},
+      {"paused", true, true, false, true, false,
+       "copy+ save+ animation+ print+ sound+ pause+✓ step+ slower+ faster+ ", "Pozastaveno, rychlost 1×", "r:a=1:3"},
       {"an animation being saved", true, true, true, false, false,
-       "copy+ save+ animation- print+ pause+ step- slower+ faster+ ", "Rychlost 1×", "r:a=1:3"},
-      {"a page after OK", false, true, false, false, false, "copy+ save+ print+ pause+ step- slower+ faster+ ",
+       "copy+ save+ animation- print+ sound+ pause+ step- slower+ faster+ ", "Rychlost 1×", "r:a=1:3"},
+      {"a page after OK", false, true, false, false, false, "copy+ save+ print+ sound+ pause+ step- slower+ faster+ ",
        "Rychlost 1×", "r:a=1:3"},
       {"after Nové zadání", true, true, false, false, true,
-       "copy- save- animation- print- pause+ step- slower+ faster+ ", "Rychlost 1×", ""},
+       "copy- save- animation- print- sound+ pause+ step- slower+ faster+ ", "Rychlost 1×", ""},
   };
   for (const Case& c : cases) {
     Live live("inner_tracer");
@@ -233,6 +237,107 @@ TEST(LiveFormNews, SaysEveryChangeOfPaceInAFewWords) {
   again.Ok("1", "3");
   again.form.Run(Command::Pause, 0);
   EXPECT_EQ(again.form.News().announcement, "Kreslení začalo. Pozastaveno");
+}
+
+// The frames the news' chunks cover, and whether any of them is heard.
+struct SoundHeard {
+  std::int64_t first = -1, end = -1;
+  bool sounds = false;
+};
+SoundHeard Take(LiveForm& form) {
+  SoundHeard heard;
+  for (const SoundChunk& chunk : form.News().sound) {
+    if (heard.first < 0) heard.first = chunk.at;
+    heard.end = chunk.at + std::int64_t(chunk.samples.size() / 2);
+    for (const std::int16_t sample : chunk.samples) heard.sounds = heard.sounds || sample != 0;
+  }
+  return heard;
+}
+
+TEST(LiveFormSound, NothingUntilTurnedOnThenSilentWhilePausedAndAStepPlaysTheStep) {
+  Live live("inner_tracer");
+  live.Ok("1", "3");
+  live.form.RunTo(1000);
+  EXPECT_FALSE(Take(live.form).sounds) << "off until the user turns it on";
+  EXPECT_FALSE(live.form.Status().Of(Command::Sound).checked);
+
+  ASSERT_TRUE(live.form.Run(Command::Sound, 1000));
+  EXPECT_TRUE(live.form.Status().Of(Command::Sound).checked);
+  live.form.RunTo(2000);
+  SoundHeard heard = Take(live.form);
+  EXPECT_TRUE(heard.sounds);
+  // From the first tick after it was turned on, up to one tick ahead; its
+  // frames counted from there.
+  EXPECT_EQ(heard.first, FramesIn(1010));
+  const std::int64_t tone_end = heard.first + FramesIn(1000);
+  EXPECT_EQ(heard.end, tone_end);
+
+  // A pause: the tone fades out over its ramp, then nothing.
+  live.form.Run(Command::Pause, 2000);
+  heard = Take(live.form);
+  EXPECT_EQ(heard.first, tone_end);
+  EXPECT_EQ(heard.end, tone_end + FramesIn(kRampMs));
+  live.form.RunTo(5000);
+  EXPECT_EQ(Take(live.form).first, -1) << "silent while paused";
+
+  // A step: that one tick's stretch of tone, coming in and fading out.
+  live.form.Run(Command::Step, 5000);
+  heard = Take(live.form);
+  EXPECT_TRUE(heard.sounds);
+  EXPECT_EQ(heard.first, FramesIn(5000));
+  EXPECT_EQ(heard.end, FramesIn(5000) + FramesIn(10) + FramesIn(kRampMs));
+  live.form.RunTo(6000);
+  EXPECT_EQ(Take(live.form).first, -1);
+
+  // Running again, and off: it fades out, then nothing.
+  live.form.Run(Command::Pause, 6000);
+  live.form.RunTo(6500);
+  EXPECT_TRUE(Take(live.form).sounds);
+  ASSERT_TRUE(live.form.Run(Command::Sound, 6500));
+  heard = Take(live.form);
+  EXPECT_EQ(heard.end - heard.first, FramesIn(kRampMs));
+  live.form.RunTo(8000);
+  EXPECT_EQ(Take(live.form).first, -1);
+}
+
+TEST(LiveFormSound, ALinkTurnsItOnFromTheFiguresOkAndTheLinkSaysSo) {
+  Live live("inner_tracer");
+  live.form.RunTo(100);
+  ASSERT_TRUE(live.form.OpenLink("r:a=1:3&sound=1&tempo=2", 100));
+  EXPECT_TRUE(live.form.Status().Of(Command::Sound).checked);
+  EXPECT_EQ(live.form.Status().link, "r:a=1:3&tempo=2&sound=1");
+  // At 2×, the first tick after "OK" comes 5 ms later: the cusp it starts
+  // on is heard from there.
+  live.form.RunTo(110);
+  EXPECT_EQ(Take(live.form).first, FramesIn(105));
+  live.form.Run(Command::Sound, 110);
+  EXPECT_EQ(live.form.Status().link, "r:a=1:3&tempo=2");
+}
+
+// What the window hands its output and the page its Web Audio is the
+// driver's wav of the same figure, sample for sample, however often the
+// front end tells the time: here at a screen's frames, 16 ms apart.
+TEST(LiveFormSound, TheFrontEndsSamplesAreTheDriversWav) {
+  constexpr long long kDrawingMs = 3450, kHeldMs = 2000;
+  const auto driver = AnimationSound([] { return MakeProgram("inner_tracer"); }, {"1", "3"}, kDrawingMs, kHeldMs, true);
+  ASSERT_TRUE(driver);
+  Live live("inner_tracer");
+  ASSERT_TRUE(live.form.OpenLink("r:a=1:3&sound=1", 0));
+  std::vector<std::int16_t> made;
+  for (double now = 0; now < double(kDrawingMs + kHeldMs); now += 16) {
+    live.form.RunTo(now);
+    for (const SoundChunk& chunk : live.form.News().sound) {
+      const auto at = std::size_t(2 * chunk.at);
+      made.resize(std::max(made.size(), at + chunk.samples.size()));
+      std::copy(chunk.samples.begin(), chunk.samples.end(), made.begin() + std::ptrdiff_t(at));
+    }
+  }
+  ASSERT_GT(made.size(), driver->size() / 2) << "the tone, the clicks and the chord";
+  ASSERT_LE(made.size(), driver->size());
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), driver->begin()));
+  EXPECT_TRUE(std::all_of(driver->begin() + std::ptrdiff_t(made.size()), driver->end(),
+                          [](std::int16_t sample) { return sample == 0; }))
+      << "then silence";
 }
 
 // FixtureProgram's Timer1 ticks every 10 ms; the front end is held up for a

@@ -1,8 +1,9 @@
 // The window's menu and keys, and its pace, in real windows on the offscreen
 // platform: Shift+F10 and the Menu key open the menu wherever the focus is,
 // every command's key does what its entry does, pause and step stop and move
-// the trace, a link's tempo opens the window at it, and a pause in the
-// middle leaves the finished picture the script driver's.
+// the trace, the sound goes on and off, a link's tempo opens the window at
+// it, and a pause in the middle leaves the finished picture the script
+// driver's.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
+#include "shell/core/SuiteTexts.h"
 #include "shell/picture/PictureFiles.h"
 #include "shell/qt/TestSeam.h"
 #include "shell/qt/Window.h"
@@ -107,6 +109,7 @@ class WindowCommandsTest : public QObject {
                                    {"Uložit obrázek jako…", "Ctrl+S", false},
                                    {"Uložit animaci…", "Shift+F2", false},
                                    {"Tisknout…", "Ctrl+P", false},
+                                   {"Zvuk", "Shift+F11", true},
                                    {"", "", true},
                                    {"Rychlost 1×", "", false},
                                    {"Pozastavit", "F8", true},
@@ -116,17 +119,44 @@ class WindowCommandsTest : public QObject {
     shown.Ok("1", "3");
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F4);
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
     const QList<Entry> after = MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_Menu); });
     QCOMPARE(after, (QList<Entry>{{"Kopírovat obrázek", "F2", true},
                                   {"Uložit obrázek jako…", "Ctrl+S", true},
                                   {"Uložit animaci…", "Shift+F2", true},
                                   {"Tisknout…", "Ctrl+P", true},
+                                  {"Zvuk", "Shift+F11", true, true},
                                   {"", "", true},
                                   {"Pozastaveno, rychlost 2×", "", false},
                                   {"Pozastavit", "F8", true, true},
                                   {"Krok vpřed", "Shift+F8", true},
                                   {"Pomaleji", "Shift+F4", true},
                                   {"Rychleji", "F4", true}}));
+  }
+
+  // Shift+F11 turns the sound on and off, the menu's entry ticked while it
+  // is on. Where the desktop has nothing to play it on, the window says so
+  // the first time, and never again.
+  void theSoundIsTurnedOnByItsKeyAndAWindowWithoutAnOutputSaysSoOnce() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    auto* note = shown.window.findChild<QLabel*>(QStringLiteral("Note"));
+    QVERIFY(note);
+    const auto on = [&] { return shown.window.Live().StateOf(Command::Sound).checked; };
+    QVERIFY(!on());
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(on());
+    QVERIFY(!shown.window.isFullScreen());
+    const bool silent = !SoundOut::OutputThere();
+    QCOMPARE(note->isVisible(), silent);
+    if (silent) QCOMPARE(note->text(), QString::fromUtf8(texts::kNoSoundDevice));
+    note->hide();
+    shown.Ok("1", "3");
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(!on());
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(on());
+    QVERIFY(!note->isVisible());
   }
 
   void shiftF10AndTheMenuKeyOpenTheMenuUnderTheFocusedControl_data() {

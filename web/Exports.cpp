@@ -126,14 +126,23 @@ val StateOf(WebForm& page) {
 }
 
 // What changed since the page last asked: {frame (null when no pixel did),
-// words (null unless they changed), announcement}; null when nothing did.
+// words (null unless they changed), announcement, sound: [{at (its first
+// frame), samples (Int16Array, left and right)}]}; null when nothing did.
 val NewsOf(WebForm& page) {
   const PageNews news = page.TakeNews();
-  if (!news.frame.rgba && !news.words && news.announcement.empty()) return val::null();
+  if (!news.frame.rgba && !news.words && news.announcement.empty() && news.sound.empty()) return val::null();
+  val sound = val::array();
+  for (const SoundChunk& chunk : news.sound) {
+    val shown = val::object();
+    shown.set("at", double(chunk.at));
+    shown.set("samples", val(typed_memory_view(chunk.samples.size(), chunk.samples.data())));
+    sound.call<void>("push", shown);
+  }
   val shown = val::object();
   shown.set("frame", FrameShown(news.frame));
   shown.set("words", news.words ? WordsShown(*news.words) : val::null());
   shown.set("announcement", news.announcement);
+  shown.set("sound", sound);
   return shown;
 }
 

@@ -43,7 +43,8 @@ const Canvas& WebForm::Shown() {
 
 PageNews WebForm::TakeNews() {
   LiveNews news = live_.News();
-  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement)};
+  sound_ = std::move(news.sound);
+  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), sound_};
 }
 
 Frame WebForm::TakeFrame(Rect changed) {

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,12 @@ struct Frame {
 };
 
 // What changed since the page last asked: the pixels shown, and the live
-// form's words and announcement.
+// form's words, announcement and sound.
 struct PageNews {
   Frame frame;
   std::optional<ControlWords> words;
   std::string announcement;
+  std::span<const SoundChunk> sound;  // valid until the next call
 };
 
 class WebForm : public LiveHost, private CanvasListener {
@@ -98,6 +100,7 @@ class WebForm : public LiveHost, private CanvasListener {
   std::unique_ptr<ScaledCanvas> scaled_;
   bool whole_ = true;  // the next frame is the whole raster
   std::vector<std::uint32_t> pixels_, raster_;
+  std::vector<SoundChunk> sound_;
 };
 
 }  // namespace roulettes

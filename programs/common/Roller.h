@@ -27,6 +27,8 @@ class Roller : public CurveProgram {
   void Timer2Timer(Canvas& canvas) override;
   // The rolling circles' progress: RollAngle up to where it stops.
   DrawingProgress Progress() const override;
+  // Timer2's spoke ends on the curve, where the rolling circle's point is.
+  TracingTimer Tracing() const override { return {"Timer2", false}; }
 
   double BaseRadius = 0;
   double Ratio = 0;

@@ -45,6 +45,7 @@ void EndsAt(CurveDescription& words, double closing_angle, bool reached) {
     return;
   }
   if (words.closes_after == 0) return;
+  words.closes_at = closing_angle;
   words.closes_in_picture = reached;
   words.complete_at = reached ? closing_angle : 0;
 }

@@ -18,6 +18,8 @@ class Tracer : public CurveProgram {
   }
   void Timer2Timer(Canvas& canvas) override;
   DrawingProgress Progress() const override;
+  // Each tick of Timer2 draws the chord to the point at the new angle.
+  TracingTimer Tracing() const override { return {"Timer2", true}; }
 
   double TraceAngle = 0;
 

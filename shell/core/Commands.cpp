@@ -5,16 +5,18 @@
 #include <utility>
 
 #include "shell/core/Translation.h"
+#include "shell/core/SuiteTexts.h"
 
 namespace roulettes {
 
 namespace {
 
-constexpr std::array<CommandEntry, 8> kCommands = {{
+constexpr std::array<CommandEntry, 9> kCommands = {{
     {Command::Copy, "copy", Marked("Kopírovat obrázek"), "F2"},
     {Command::Save, "save", Marked("Uložit obrázek jako…"), "Ctrl+S"},
     {Command::Animation, "animation", Marked("Uložit animaci…"), "Shift+F2"},
     {Command::Print, "print", Marked("Tisknout…"), "Ctrl+P"},
+    {Command::Sound, "sound", texts::kSound, "Shift+F11", true},
     {Command::Pause, "pause", Marked("Pozastavit"), "F8", true, true},
     {Command::Step, "step", Marked("Krok vpřed"), "Shift+F8", false, true},
     {Command::Slower, "slower", Marked("Pomaleji"), "Shift+F4", false, true},

@@ -26,6 +26,11 @@
 // (the debugger's key for it), Shift+F8 steps; F4 is faster, Shift+F4
 // slower; F2 copies the picture, Shift+F2 saves its animation. Saving and
 // printing keep the keys every program has, Ctrl+S and Ctrl+P.
+// The sound, on and off, has Shift+F11: of the Shift forms of the other
+// function keys, Shift+F1 asks KDE's and Windows' programs for help on
+// what is under the pointer, Shift+F10 opens the menu and Shift+F12 is a
+// browser's; Shift+F11 is nobody's. Beside F11, the full screen, it is the
+// other way of taking the figure in: by ear.
 
 #include <optional>
 #include <span>
@@ -34,7 +39,7 @@
 
 namespace roulettes {
 
-enum class Command { Copy, Save, Animation, Print, Pause, Step, Slower, Faster };
+enum class Command { Copy, Save, Animation, Print, Sound, Pause, Step, Slower, Faster };
 
 struct CommandEntry {
   Command command;
@@ -43,16 +48,18 @@ struct CommandEntry {
   // Modifiers as "Ctrl+", "Alt+", "Shift+" in that order, then the key:
   // an upper-case letter, a digit, "F1" to "F12", or Qt's portable name.
   std::string_view key;
-  bool checkable = false;  // shown ticked while on (paused)
+  bool checkable = false;  // shown ticked while on (paused, sound on)
   // The pace's, run by the clock (PacedClock), under the pace's heading;
-  // the others are the picture's, run by the front end.
+  // the others are the picture's, run by the front end, and the sound's,
+  // run by the live form (LiveForm).
   bool pace = false;
 };
 
 // The label in the language in use.
 std::string CommandLabel(const CommandEntry& entry);
 
-// In the picture menu's order: the picture's commands, then the pace's.
+// In the picture menu's order: the picture's commands and the sound, then
+// the pace's.
 std::span<const CommandEntry> Commands();
 const CommandEntry& EntryOf(Command command);
 std::optional<Command> CommandNamed(std::string_view name);

@@ -66,6 +66,9 @@ struct CurveDescription {
   bool closes_in_picture = false;
   std::vector<Remark> remarks;
   FixedFigure shown = FixedFigure::kNone;  // with no curve
+  // The program's own angle, in degrees, at which the curve closes, whether
+  // or not its picture gets there; 0 where it never does.
+  double closes_at = 0;
 
   // The program's own angle, in degrees, at which the curve's picture is
   // whole (it has closed, or its single point is set); 0 where only the

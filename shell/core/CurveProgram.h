@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,17 @@ namespace roulettes {
 inline Point Centre(const Canvas& surface) { return {surface.ClientWidth() / 2, surface.ClientHeight() / 2}; }
 
 using StateTable = std::vector<std::pair<const char*, double>>;
+
+// The timer whose ticks move the point that traces the curve, each tick
+// that moves it leaving the surface's pen on it (the end of a tracer's
+// chord, of a rolling circle's spoke), for whoever follows the figure by
+// ear (CurveSound); and whether those ticks draw the curve (a tracer) or
+// roll a circle along a curve drawn already (a roller, the wheel). No
+// timer: the program traces nothing.
+struct TracingTimer {
+  std::string_view timer;
+  bool draws = false;
+};
 
 // What a handler may change of the window's controls besides the surface.
 class Buttons {
@@ -67,6 +79,7 @@ class CurveProgram {
   virtual std::optional<CurveDescription> Describe(const std::vector<std::int32_t>&) const { return std::nullopt; }
   // How far the figure on show has got, from the program's counters.
   virtual DrawingProgress Progress() const { return {}; }
+  virtual TracingTimer Tracing() const { return {}; }
 
   // End angle of the animation; while it is not above 0 every tick is idle.
   double MaxAngle = 0;

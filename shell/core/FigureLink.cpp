@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kStart = "start";
 constexpr std::string_view kTempo = "tempo";
 constexpr std::string_view kLanguage = "lang";
+constexpr std::string_view kSound = "sound";
 
 // Each key, "r:a", with the index of its first field.
 std::map<std::string, std::size_t, std::less<>> Keys(const FormLayout& layout) {
@@ -91,6 +92,11 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
       figure.tempo = *tempo;
       continue;
     }
+    if (part.substr(0, equals) == kSound) {
+      if (part.substr(equals + 1) != "1") return std::nullopt;
+      figure.sound = true;
+      continue;
+    }
     const auto key = keys.find(part.substr(0, equals));
     const std::string_view value = part.substr(equals + 1);
     const std::size_t colon = value.find(':');
@@ -106,7 +112,7 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
 }
 
 std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo,
-                       std::string_view language) {
+                       std::string_view language, bool sound) {
   const auto fields = layout.Fields();
   std::string link = fields.empty() ? std::string(kStart) : std::string();
   for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
@@ -115,6 +121,7 @@ std::string FigureLink(const FormLayout& layout, const std::vector<std::string>&
             Encoded(inputs[i + 1]);
   }
   if (tempo != Tempo() && !link.empty()) link += '&' + std::string(kTempo) + '=' + std::string(tempo.LinkText());
+  if (sound && !link.empty()) link += '&' + std::string(kSound) + "=1";
   if (!language.empty()) link += '&' + LanguageLink(language);
   return link;
 }

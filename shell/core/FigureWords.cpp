@@ -4,17 +4,21 @@
 
 namespace roulettes {
 
-std::string FigureDescription(const TForm1& form) {
+std::optional<CurveDescription> FigureCurve(const TForm1& form) {
   const auto& texts = form.FigureInputs();
-  if (!texts) return "";
+  if (!texts) return std::nullopt;
   std::vector<std::int32_t> inputs;
   for (const std::string& text : *texts) {
     // They were read as whole numbers when the figure was drawn.
     const auto value = ReadIntegerField(text);
-    if (!value) return "";
+    if (!value) return std::nullopt;
     inputs.push_back(*value);
   }
-  const auto words = form.Program().Describe(inputs);
+  return form.Program().Describe(inputs);
+}
+
+std::string FigureDescription(const TForm1& form) {
+  const auto words = FigureCurve(form);
   return words ? DescriptionText(*words) : "";
 }
 

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "shell/core/ControlWords.h"
+#include "shell/core/CurveDescription.h"
 #include "shell/core/DrawingProgress.h"
 #include "shell/core/Form.h"
 
 namespace roulettes {
 
-// The sentence for the figure on the surface; empty before the first "OK"
-// that drew one, after "Nové zadání", and from a program that says nothing.
+// The figure on the surface as its program describes it, and its sentence;
+// none, or empty, before the first "OK" that drew one, after "Nové
+// zadání", and from a program that says nothing.
+std::optional<CurveDescription> FigureCurve(const TForm1& form);
 std::string FigureDescription(const TForm1& form);
 
 DrawingProgress FigureProgress(const TForm1& form);

@@ -204,12 +204,12 @@ void TForm1::TypeAndPress(const std::vector<std::string>& inputs) {
   Click("Button1");
 }
 
-std::string TForm1::FigureLinkShown(Tempo tempo) const {
+std::string TForm1::FigureLinkShown(Tempo tempo, bool sound) const {
   // Czech, the default, goes without saying.
   const Language& language = LanguageInUse();
   const std::string_view code = &language == &SourceLanguage() ? std::string_view() : language.code;
   if (!figure_inputs_) return code.empty() ? std::string() : LanguageLink(code);
-  return FigureLink(Layout(), *figure_inputs_, tempo, code);
+  return FigureLink(Layout(), *figure_inputs_, tempo, code, sound);
 }
 
 Canvas& TForm1::GetCanvas() {

@@ -107,9 +107,10 @@ class TForm1 : private Buttons {
   // Activation, then `inputs` typed into the fields in their order and
   // Button1 pressed, as a user would.
   void TypeAndPress(const std::vector<std::string>& inputs);
-  // The link of the figure on the surface at this tempo, and of the
-  // language in use where it is not Czech; empty while there is neither.
-  std::string FigureLinkShown(Tempo tempo = {}) const;
+  // The link of the figure on the surface at this tempo, heard or not, and
+  // of the language in use where it is not Czech; empty while there is
+  // neither.
+  std::string FigureLinkShown(Tempo tempo = {}, bool sound = false) const;
 
  private:
   enum class Source { Press, Tick, Slice };

@@ -6,7 +6,8 @@
 // as "@text:KEY@" (web/make-site.mjs). Each is Czech, marked for the
 // catalogs; Tr gives it in the language in use. Not the programs' captions
 // (Programs()), nor the commands' labels (Commands()), nor the boxes the
-// core opens (Boxes).
+// core opens (Boxes); but the texts of the window's sound, which both the
+// commands' table and the desktop show.
 
 #include <span>
 #include <string_view>
@@ -22,6 +23,10 @@ inline constexpr const char* kChooseProgram = Marked("Vyberte program; spustí s
 inline constexpr const char* kPrograms = Marked("Programy");
 inline constexpr const char* kFullScreen = Marked("Celá obrazovka");
 inline constexpr const char* kSaveAs = Marked("Uložit obrázek jako");
+// The command that turns the figure's sound on and off (CurveSound), and
+// the desktop's note where there is nothing to play it on.
+inline constexpr const char* kSound = Marked("Zvuk");
+inline constexpr const char* kNoSoundDevice = Marked("Zvuk nelze přehrát: počítač nemá zvukové zařízení");
 
 }  // namespace texts
 

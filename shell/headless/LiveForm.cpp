@@ -1,5 +1,8 @@
 #include "shell/headless/LiveForm.h"
 
+#include <utility>
+
+#include "shell/core/FigureLink.h"
 #include "shell/core/Tempo.h"
 
 namespace roulettes {
@@ -29,6 +32,9 @@ LiveForm::LiveForm(CurveProgram& program, LiveHost& host, std::string title, Lat
     : host_(host), form_(program, host, std::move(title)), clock_(form_.Layout(), RestartAfter(late)), words_(form_) {}
 
 bool LiveForm::OpenLink(std::string_view link, double now) {
+  // The sound first, so that it follows the figure from its "OK" on.
+  const auto figure = ReadFigureLink(link, form_.Layout());
+  if (figure && figure->sound && form_.TakesPresses()) SetSound(true);
   const auto tempo = form_.OpenFigureLink(link);
   if (!tempo) return false;
   clock_.SetTempo(*tempo, now);
@@ -36,18 +42,49 @@ bool LiveForm::OpenLink(std::string_view link, double now) {
 }
 
 void LiveForm::RunTo(double now) {
-  clock_.RunTo(now, form_, [this] { return form_.Ended(); });
+  clock_.RunTo(
+      now, [this](const std::string& timer) { Tick(timer, clock_.RealTime(double(clock_.Now()))); },
+      [this] { return form_.Ended(); });
+  if (sound_) sound_->Until(now);
+}
+
+void LiveForm::Tick(const std::string& timer, double at) {
+  form_.TimerTick(timer);
+  if (sound_) sound_->Ticked(timer, at, form_.Layout().Find(timer)->interval / clock_.Pace().Factor());
+}
+
+void LiveForm::SetSound(bool on) {
+  if (on == sound_.has_value()) return;
+  if (on) {
+    sound_.emplace(form_);
+    return;
+  }
+  // It fades out, and is heard to its end.
+  sound_->Stop();
+  for (SoundChunk& chunk : sound_->Take()) sound_made_.push_back(std::move(chunk));
+  sound_.reset();
 }
 
 double LiveForm::NextDue() const { return form_.Ended() ? PacedClock::kNever : clock_.NextDue(); }
 
 bool LiveForm::Run(Command command, double now) {
   if (!StateOf(command).enabled || form_.Ended()) return false;
+  if (command == Command::Sound) {
+    SetSound(!sound_);
+    return true;
+  }
   if (!EntryOf(command).pace) {
     host_.RunPicture(command);
     return true;
   }
-  if (!clock_.Run(command, now, form_, [this] { return form_.Ended(); })) return false;
+  // A step's tick comes now; what a pause or a new tempo delivers first
+  // came when it fell due.
+  const auto tick = [this, now](const std::string& timer) {
+    Tick(timer, clock_.Paused() ? now : clock_.RealTime(double(clock_.Now())));
+  };
+  if (!clock_.Run(command, now, tick, [this] { return form_.Ended(); })) return false;
+  // Paused, nothing goes on after what was delivered: a step is heard alone.
+  if (sound_ && clock_.Paused()) sound_->Stop();
   const PaceChange change =
       command == Command::Pause ? PaceChange::Pause : command == Command::Step ? PaceChange::Step : PaceChange::Speed;
   pace_said_ = PaceAnnouncement(change, clock_.Pace(), clock_.Paused());
@@ -55,6 +92,7 @@ bool LiveForm::Run(Command command, double now) {
 }
 
 CommandState LiveForm::StateOf(Command command) const {
+  if (command == Command::Sound) return {.checked = sound_.has_value()};
   if (EntryOf(command).pace) return clock_.StateOf(command);
   // A picture is there to leave the window while one is on show; its
   // animation is made from the inputs it was drawn from, one at a time.
@@ -65,7 +103,8 @@ CommandState LiveForm::StateOf(Command command) const {
 }
 
 LiveStatus LiveForm::Status() const {
-  LiveStatus status{PaceText(clock_.Pace(), clock_.Paused()), form_.FigureLinkShown(clock_.Pace()), {}};
+  LiveStatus status{PaceText(clock_.Pace(), clock_.Paused()), form_.FigureLinkShown(clock_.Pace(), sound_.has_value()),
+                    {}};
   for (const CommandEntry& entry : Commands()) status.commands.push_back(StateOf(entry.command));
   return status;
 }
@@ -83,6 +122,10 @@ LiveNews LiveForm::News() {
     news.announcement += pace_said_;
     pace_said_.clear();
   }
+  if (sound_) {
+    for (SoundChunk& chunk : sound_->Take()) sound_made_.push_back(std::move(chunk));
+  }
+  news.sound = std::exchange(sound_made_, {});
   return news;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // One program's window while it runs, under every front end that shows one
 // (the desktop's Window, the page's WebForm): it owns the form, the paced
-// clock of its timers, the surface's words and the news for the user, and
-// decides once what a link opens and at what tempo, which command runs
-// where and how each shows, how long a slice of drawing may take and what
-// becomes of late ticks. The front end is its LiveHost: it forwards every
+// clock of its timers, the surface's words, the figure's sound while the
+// user has it on, and the news for the user, and decides once what a link
+// opens, at what tempo and with what sound, which command runs where and
+// how each shows, how long a slice of drawing may take and what becomes of
+// late ticks. The front end is its LiveHost: it forwards every
 // event and the real time, shows what News() says changed, and runs the
 // picture's commands it is handed. It reads no clock, draws nothing and
 // knows no toolkit.
@@ -19,6 +20,7 @@
 #include "shell/core/Commands.h"
 #include "shell/core/ControlWords.h"
 #include "shell/core/CurveProgram.h"
+#include "shell/core/CurveSound.h"
 #include "shell/core/DrawingProgress.h"
 #include "shell/core/FigureWords.h"
 #include "shell/core/Form.h"
@@ -65,6 +67,10 @@ struct LiveNews {
   // What to say politely, or nothing: a drawing began, the curve closed or
   // the drawing ended, and the pace changed, in that order.
   std::string announcement;
+  // The sound to play, in order, each chunk at its frame on the sound's
+  // clock, whose frame 0 is the live form's making: real time, at which a
+  // chunk comes as its first frame is due, or up to one tick before.
+  std::vector<SoundChunk> sound;
 };
 
 // How everything the window offers stands now, in one answer.
@@ -98,7 +104,8 @@ class LiveForm {
   double NextDue() const;
 
   // A command of the table, if it can be chosen now: the pace's by the
-  // clock, the picture's by the host. False when it could not.
+  // clock, the sound's here, the picture's by the host. False when it
+  // could not.
   bool Run(Command command, double now);
   CommandState StateOf(Command command) const;
   LiveStatus Status() const;
@@ -107,6 +114,10 @@ class LiveForm {
   LiveNews News();
 
  private:
+  // A tick of the form's clock, which came at the real time `at`.
+  void Tick(const std::string& timer, double at);
+  void SetSound(bool on);
+
   LiveHost& host_;
   TForm1 form_;
   PacedClock clock_;
@@ -114,6 +125,9 @@ class LiveForm {
   bool words_told_ = false;
   DrawingProgress progress_;  // as last told
   std::string pace_said_;     // since last told
+  // Made when the user turns the sound on, none while it is off.
+  std::optional<CurveSound> sound_;
+  std::vector<SoundChunk> sound_made_;  // since last told
 };
 
 }  // namespace roulettes

@@ -65,6 +65,9 @@ class PacedClock {
   // The form's time in milliseconds: that of the last tick delivered, or
   // later.
   long long Now() const { return clock_.Now(); }
+  // The real time at which the form's time `form` falls due at the present
+  // tempo, where it is not paused: that of a tick, however late it came.
+  double RealTime(double form) const { return base_real_ + (form - base_form_) / tempo_.Factor(); }
 
  private:
   // The form's time at the real time `now`, in milliseconds.

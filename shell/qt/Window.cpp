@@ -41,6 +41,7 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   picture_ = new PictureActions(
       *this, image_, Form(), [this](const Box& box) { return ShowBox(box); }, std::move(fresh));
   note_ = new Note(*this);
+  sound_ = new SoundOut(*this, [this](const QString& text) { note_->Say(text); });
   commands_ = new CommandMenu(
       *this, image_, [this] { return live_.Status(); }, [this](Command command) { Run(command); });
   AddZoomKeys();
@@ -180,6 +181,7 @@ void Window::Handle(Handler handler, ImageView::When when) {
   const LiveNews news = live_.News();
   image_.Refresh(when, news.changed);
   if (news.words) ShowWords(image_, *news.words);
+  if (sound_) sound_->Play(live_.StateOf(Command::Sound).checked, news.sound);
   // Said as the note's words are, an alert on the surface.
   if (!news.announcement.empty()) {
     QAccessibleEvent alert(&image_, QAccessible::Alert);

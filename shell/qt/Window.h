@@ -4,8 +4,9 @@
 // the live form under it (LiveForm), which owns the program's form and the
 // clock of its timers; wakes that clock with one precise QTimer, set for
 // the next due tick; shows the boxes, the surface, its words and what the
-// live form says to announce; runs the picture's commands it is handed;
-// scales itself to the user's zoom, or fills the screen (F11).
+// live form says to announce, and plays the sound it made; runs the
+// picture's commands it is handed; scales itself to the user's zoom, or
+// fills the screen (F11).
 // It holds no program state, decides no command and draws nothing of its
 // own but the background around the form when full screen.
 
@@ -25,6 +26,7 @@
 #include "shell/qt/ImageView.h"
 #include "shell/qt/Note.h"
 #include "shell/qt/PictureActions.h"
+#include "shell/qt/SoundOut.h"
 
 namespace roulettes {
 
@@ -130,6 +132,7 @@ class Window : public QWidget, public LiveHost {
   QTimer slice_timer_;
   PictureActions* picture_ = nullptr;
   Note* note_ = nullptr;
+  SoundOut* sound_ = nullptr;
   QShortcut* leave_full_screen_ = nullptr;
   CommandMenu* commands_ = nullptr;
   int zoom_ = 100;

@@ -8,10 +8,13 @@
 #include <stdexcept>
 
 #include "shell/core/Form.h"
+#include "shell/core/WaveFile.h"
+#include "shell/headless/AnimationSound.h"
 #include "shell/headless/TimerClock.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
 #include "shell/picture/PrintPage.h"
+#include "shell/picture/WholeFile.h"
 #include "shell/script/ScriptHost.h"
 #include "shell/script/ScriptReader.h"
 
@@ -81,6 +84,15 @@ class Session {
       case StepKind::Pdf:
         WriteFile(command.text, PdfBytes());
         break;
+      case StepKind::Wav: {
+        bool cut = false;
+        const long long ms = AnimationMs(command.count, cut);
+        const auto sound = AnimationSound(fresh_, *form_.FigureInputs(), ms, kHoldMs, command.count < 0 && !cut);
+        if (!sound) throw ScriptError("the animation could not be made");
+        WriteFile(command.text, WaveBytes(*sound));
+        log_ << "wav " << ms << " ms" << (cut ? " cut" : "") << "\n";
+        break;
+      }
       case StepKind::Record:
         log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
         break;
@@ -114,22 +126,24 @@ class Session {
     return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
   }
 
-  // From the last "OK" or "Start", with its inputs, in a fresh program:
-  // until the picture is complete (`cut` where that is not within ten
-  // minutes), or for `seconds`.
-  Animation MakeGif(long long seconds, bool& cut) {
+  // How long the animation of the last "OK" or "Start" runs, with its
+  // inputs, in a fresh program: until the picture is complete (`cut` where
+  // that is not within ten minutes), or for `seconds`.
+  long long AnimationMs(long long seconds, bool& cut) {
     static_assert(kMaxGifSeconds * 1000 == kLongestAnimationMs);
     const auto& inputs = form_.FigureInputs();
     if (!inputs) throw ScriptError("no figure to animate: Button1 has drawn none");
     if (!fresh_) throw ScriptError("this driver cannot run a second program for the animation");
-    long long ms = seconds * 1000;
-    if (seconds < 0) {
-      const auto length = FindLength(fresh_, *inputs);
-      if (!length) throw ScriptError("the figure's inputs fail in a fresh program");
-      ms = length->ms;
-      cut = length->cut;
-    }
-    Animation animation = MakeAnimation(fresh_, *inputs, ms);
+    if (seconds >= 0) return seconds * 1000;
+    const auto length = FindLength(fresh_, *inputs);
+    if (!length) throw ScriptError("the figure's inputs fail in a fresh program");
+    cut = length->cut;
+    return length->ms;
+  }
+
+  Animation MakeGif(long long seconds, bool& cut) {
+    const long long ms = AnimationMs(seconds, cut);
+    Animation animation = MakeAnimation(fresh_, *form_.FigureInputs(), ms);
     if (animation.gif.isEmpty()) throw ScriptError("the animation could not be made");
     return animation;
   }
@@ -145,6 +159,10 @@ class Session {
   // Under exactly the bytes the script gave, whatever their encoding.
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
     if (const auto failure = SaveFile(file, bytes)) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
+  }
+  static void WriteFile(const std::string& file, const std::string& bytes) {
+    const auto failure = WriteWhole(file, bytes);
+    if (failure) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
   }
 
   std::ostream& log_;

@@ -2,9 +2,9 @@
 // Runs one program headless from a script, with the same TForm1 and program
 // code as the window: creates the form, runs activation, then one command a
 // line (type, click, tick, wait, answer, close, state, png, svg, gif, pdf,
-// pixel, record). The log goes to `log`; a bad line is reported on `errors`
-// and gives exit status 2. `fresh` makes another program of the same kind,
-// for gif's animation; without it gif fails. `example`, a script of its own,
+// pixel, record, wav). The log goes to `log`; a bad line is reported on
+// `errors` and gives exit status 2. `fresh` makes another program of the
+// same kind, for gif's and wav's animation; without it they fail. `example`, a script of its own,
 // runs first: the script's own lines are still counted from 1.
 
 #include <iosfwd>

@@ -106,8 +106,8 @@ class Words {
   std::string error_;
 };
 
-// gif's length: a last word of digits after the file name is seconds, cut
-// off the name; -1 without one.
+// gif's and wav's length: a last word of digits after the file name is
+// seconds, cut off the name; -1 without one.
 long long GifSeconds(std::string& rest, Words& words) {
   const std::size_t blank = rest.find_last_of(" \t");
   if (blank == std::string::npos) return -1;
@@ -152,13 +152,15 @@ LineRead ReadStep(std::string_view line, const FormLayout& layout) {
     command.kind = StepKind::Close;
   } else if (name == "state") {
     command.kind = StepKind::State;
-  } else if (name == "png" || name == "svg" || name == "gif" || name == "pdf") {
+  } else if (name == "png" || name == "svg" || name == "gif" || name == "pdf" || name == "wav") {
     command.kind = name == "png"   ? StepKind::Png
                    : name == "svg" ? StepKind::Svg
                    : name == "gif" ? StepKind::Gif
+                   : name == "wav" ? StepKind::Wav
                                    : StepKind::Pdf;
     command.text = words.Rest();
-    if (command.kind == StepKind::Gif) command.count = GifSeconds(command.text, words);
+    const bool timed = command.kind == StepKind::Gif || command.kind == StepKind::Wav;
+    if (timed) command.count = GifSeconds(command.text, words);
     // A file name ends at its first NUL; the rest would be lost.
     if (command.text.empty()) words.Fail(std::string(name) + " needs a file name");
     else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");

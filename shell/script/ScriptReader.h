@@ -20,18 +20,19 @@ namespace roulettes {
 // as often.
 inline constexpr long long kMaxTickCount = 10'000'000;
 inline constexpr long long kMaxWaitMs = 100'000'000;
-// The longest animation a gif command makes: ten minutes.
+// The longest animation a gif command makes, and the sound a wav command
+// makes of it: ten minutes.
 inline constexpr long long kMaxGifSeconds = 600;
 
-enum class StepKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Gif, Pdf, Pixel, Record };
+enum class StepKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Gif, Pdf, Pixel, Record, Wav };
 
 // One line's command, as read. Not the window's `Command`: a step of a
 // script also types, ticks, waits and writes files.
 struct ScriptStep {
   StepKind kind = StepKind::State;
   std::string control;  // type, click, tick
-  std::string text;     // type: the field's new text; png, svg, gif, pdf: the file name
-  long long count = 0;  // tick: ticks; wait: milliseconds; gif: seconds, -1 until the picture is complete
+  std::string text;     // type: the field's new text; png, svg, gif, pdf, wav: the file name
+  long long count = 0;  // tick: ticks; wait: milliseconds; gif, wav: seconds, -1 until the picture is complete
   long long x = 0, y = 0;  // pixel
   Answer answer = Answer::No;
 

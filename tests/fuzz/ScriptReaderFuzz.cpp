@@ -43,8 +43,9 @@ std::string Plainly(const ScriptStep& command) {
     case StepKind::State: return "state";
     case StepKind::Png: return "png " + command.text;
     case StepKind::Svg: return "svg " + command.text;
-    case StepKind::Gif: {
-      std::string line = "gif " + command.text;
+    case StepKind::Gif:
+    case StepKind::Wav: {
+      std::string line = (command.kind == StepKind::Gif ? "gif " : "wav ") + command.text;
       if (command.count >= 0) line.append(" ").append(std::to_string(command.count));
       return line;
     }
@@ -70,6 +71,7 @@ bool Bounded(const ScriptStep& command, const FormLayout& layout) {
              command.count <= kMaxTickCount;
     case StepKind::Wait: return command.count >= 0 && command.count <= kMaxWaitMs;
     case StepKind::Gif:
+    case StepKind::Wav:
       if (command.count < -1 || command.count > kMaxGifSeconds) return false;
       [[fallthrough]];
     case StepKind::Png:

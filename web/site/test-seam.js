@@ -3,9 +3,11 @@
 // program's variables, whether a drawing of "OK" is still under way, the
 // surface's own pixels as a PNG whatever the screen's density, the scale
 // the surface is shown at, the window's layout, and, with ?clock=manual,
-// the simulated clock's handle: advance(ms), as the script driver's `wait`.
+// the simulated clock's handle: advance(ms), as the script driver's `wait`,
+// and the sound the module made meanwhile, as a WAV file's samples; and
+// whether the page's audio has started.
 
-export function openTestSeam({page, picture, placing, layout, advance}) {
+export function openTestSeam({page, picture, placing, layout, sound, advance}) {
   window.roulettes = {
     state: () => page.state(),
     drawing: () => page.drawing(),
@@ -16,5 +18,7 @@ export function openTestSeam({page, picture, placing, layout, advance}) {
     scale: () => placing.scale,
     layout: () => layout,
     advance,
+    soundMade: advance ? () => sound.keptBase64() : undefined,
+    audio: () => sound.context ? sound.context.state : 'none',
   };
 }

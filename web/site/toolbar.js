@@ -3,19 +3,20 @@
 // dialog as Ctrl+S), copying the link of the figure on show, the <iframe>
 // that puts the figure into another page, and the full screen; then the
 // pace: pause, step, slower and faster, the keys' commands, with the pace
-// in words beside them. It changes nothing in the window: the link is the
-// module's, and whether there is a picture to save too; what a button of a
-// command does, whether it can, and the words, are the module's too,
-// told after every event in one answer (the page's `status()`). A pace button
-// that cannot be pressed now keeps its place in the tab order
-// (aria-disabled), so that the focus stays on "Rychleji" at 10×.
+// in words beside them; and the sound, on and off. It changes nothing in
+// the window: the link is the module's, and whether there is a picture to
+// save too; what a button of a command does, whether it can, and the
+// words, are the module's too, told after every event in one answer (the
+// page's `status()`). A pace button that cannot be pressed now keeps its
+// place in the tab order (aria-disabled), so that the focus stays on
+// "Rychleji" at 10×.
 
 import {named, showModal} from './dialogs.js';
 import {siteText} from './language.js';
 
 // The size of the <iframe> offered: wide enough to read the window, high
 // enough for it, the line of its figure in words and the toolbar's two
-// rows below them (the picture's buttons and the pace's).
+// rows below them (the picture's buttons; the pace's and the sound's).
 const EMBED_WIDTH = 800;
 const BELOW = 114;
 
@@ -41,6 +42,13 @@ export class Toolbar {
       this.paceText.before(button);
       return button;
     });
+    const sound = commands.find(entry => entry.name === 'sound');
+    this.sound = Object.assign(document.createElement('button'), {type: 'button', id: 'sound', textContent: sound.label,
+                                                                  title: sound.key});
+    this.sound.setAttribute('aria-keyshortcuts', sound.key);
+    this.sound.setAttribute('aria-pressed', 'false');
+    this.sound.addEventListener('click', () => run('sound'));
+    this.button('soundTools').append(this.sound);
     this.button('save').addEventListener('click', () => run('save'));
     this.button('copyLink').addEventListener('click', () => this.copy(this.address(), siteText.link));
     this.button('embed').addEventListener('click', () => this.copy(this.embedding(), siteText.embedCode));
@@ -56,7 +64,7 @@ export class Toolbar {
   }
 
   // After every event the window took, how it stands (the page's
-  // `status()`): what there is to save, the pace, the link.
+  // `status()`): what there is to save, the pace, the sound, the link.
   update({pace, link, commands}) {
     this.link = link;
     this.button('save').disabled = !commands.save.enabled;
@@ -66,6 +74,7 @@ export class Toolbar {
       if (button.hasAttribute('aria-pressed')) button.setAttribute('aria-pressed', String(checked));
     }
     this.paceText.textContent = pace;
+    this.sound.setAttribute('aria-pressed', String(commands.sound.checked));
   }
 
   // The picture's own pixels into the clipboard as a PNG, or word that the

@@ -5,17 +5,19 @@
 // module the real time, forwards every click, key, command and activation,
 // and once a frame puts what the module says changed on show: the surface's
 // pixels into the <canvas>, its figure in words (for a screen reader, and
-// in a line under the window) and what the live region announces. Every
-// decision is the module's: which timers are due, what a box says and
-// answers, what a key presses, whether activation runs, which commands can
-// be chosen and what each does, and every word a screen reader gets.
+// in a line under the window), what the live region announces and the
+// sound it made. Every decision is the module's: which timers are due, what
+// a box says and answers, what a key presses, whether activation runs,
+// which commands can be chosen and what each does, every word a screen
+// reader gets and every sample the sound plays.
 //
 // A link names a figure after "#" ("inner_tracer.html#r:a=2:7", "#start"),
-// and may ask for a tempo ("#r:a=99:100&tempo=10") and a language
-// ("#r:a=1:3&lang=uk"), which the module opens as if typed and pressed, in
-// that language (language.js); the address then follows the figure on show
-// at the tempo of the moment, in the page's language. A page in another
-// page's <iframe> takes no focus until it is given it.
+// and may ask for a tempo ("#r:a=99:100&tempo=10"), the sound ("&sound=1")
+// and a language ("#r:a=1:3&lang=uk"), which the module opens as if typed
+// and pressed, in that language (language.js); the address then follows the
+// figure on show at the tempo of the moment, with the sound where it is on
+// (it begins at the first key or click), in the page's language. A page in
+// another page's <iframe> takes no focus until it is given it.
 //
 // The window's commands (the picture menu, its keys, and the toolbar's
 // buttons) go to the module as on the desktop: it runs the pace's itself and
@@ -32,6 +34,7 @@ import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
 import {languageChoice, speak} from './language.js';
 import {Placing} from './placing.js';
+import {Sound} from './sound.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
 
@@ -69,12 +72,13 @@ function place() {
 
 // What the module has after the events forwarded: the surface's pixels that
 // changed; its name and description and the line under the window (the
-// words shown under the pointer on the desktop); and what the live region
-// says: a drawing starts or ends, the pace changes.
+// words shown under the pointer on the desktop); what the live region
+// says: a drawing starts or ends, the pace changes; and the sound.
 const announcement = document.getElementById('announcement');
 function showNews() {
   const news = page.news();
   if (!news) return;
+  if (news.sound.length) sound.play(news.sound);
   if (news.frame) {
     const {left, top, width, height, pixels} = news.frame;
     const clamped = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
@@ -117,6 +121,7 @@ slices.port1.onmessage = () => {
 const opened = performance.now();
 let simulated = 0;
 const now = () => manualClock ? simulated : performance.now() - opened;
+const sound = new Sound(now, manualClock);
 let wake = 0;
 function passTime() {
   page.tellTime(now());
@@ -150,6 +155,7 @@ function shown() {
   requestFrame();
   const status = page.status();
   toolbar.update(status);
+  sound.follow(status.commands.sound.checked);
   followAddress(status.link);
 }
 
@@ -249,7 +255,7 @@ document.documentElement.dataset.ready = 'true';
 
 if (!manualClock) passTime();
 
-openTestSeam({page, picture, placing, layout, advance: manualClock ? ms => {
+openTestSeam({page, picture, placing, layout, sound, advance: manualClock ? ms => {
   simulated += ms;
   page.tellTime(simulated);
   showNews();

@@ -3,13 +3,17 @@
 open the picture menu, each command's key runs it wherever the focus is,
 and keys that are not the window's stay the browser's; the pace's commands
 pause, step and change the tempo of the module's clock, and a pause of
-five seconds loses nothing of the picture.
+five seconds loses nothing of the picture; the sound goes on by key,
+button and link, plays from the first key or click, and is the driver's.
 
 ROULETTES_SITE names the built site, ROULETTES_SCRIPT the native
 roulette-script."""
 
+import base64
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -17,12 +21,13 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import test_web as shared  # noqa: E402
-from browser import decode_data_url, differing_pixels, driver_image  # noqa: E402
+from browser import SCRIPT, decode_data_url, differing_pixels, driver_image  # noqa: E402
 
 # The picture menu on a page: the table's commands but "Uložit animaci…",
 # which needs a GIF maker the page does not have.
 MENU = [("Kopírovat obrázek", "F2"), ("Uložit obrázek jako…", "Ctrl+S"), ("Tisknout…", "Ctrl+P"),
-        ("Pozastavit", "F8"), ("Krok vpřed", "Shift+F8"), ("Pomaleji", "Shift+F4"), ("Rychleji", "F4")]
+        ("Zvuk", "Shift+F11"), ("Pozastavit", "F8"), ("Krok vpřed", "Shift+F8"), ("Pomaleji", "Shift+F4"),
+        ("Rychleji", "F4")]
 
 
 def setUpModule():
@@ -120,7 +125,7 @@ class KeyCommands(CommandTest):
         self.assertTrue(all(enabled for label, _, enabled, _ in self.menu()["items"] if label != "Krok vpřed"),
                         "the picture's commands with a picture")
         # Down to "Pozastavit", and Enter.
-        for _ in range(3):
+        for _ in range(4):
             self.keys(Keys.ARROW_DOWN)
         self.keys(Keys.ENTER)
         self.assertIsNone(self.menu())
@@ -129,7 +134,7 @@ class KeyCommands(CommandTest):
         self.keys(Keys.F10, held=Keys.SHIFT)
         shown = self.menu()
         self.assertEqual(shown["heading"], "Pozastaveno, rychlost 1×")
-        self.assertEqual(shown["items"][3:5], [["Pozastavit", "F8", True, True],
+        self.assertEqual(shown["items"][4:6], [["Pozastavit", "F8", True, True],
                                                ["Krok vpřed", "Shift+F8", True, False]])
         # A click on an item chooses it and closes the menu.
         self.keys(Keys.ESCAPE)
@@ -257,6 +262,58 @@ class Pace(CommandTest):
         reference = driver_image("inner_tracer", 'type Edit1 "1"\ntype Edit2 "3"\nclick Button1\nwait 12000\n')
         self.browser.wait_for(lambda: differing_pixels(self.browser.canvas_image(), reference) == 0,
                               "the driver's picture")
+
+
+def driver_wav(program, inputs):
+    """The samples of the native script driver's wav of the figure, as bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "figure.wav")
+        script = "".join(f'type Edit{i + 1} "{text}"\n' for i, text in enumerate(inputs))
+        subprocess.run([SCRIPT, program], input=(script + f"click Button1\nwav {wav}\n").encode(),
+                       stdout=subprocess.DEVNULL, check=True)
+        with open(wav, "rb") as file:
+            data = file.read()
+    return data[44:]
+
+
+class Sound(CommandTest):
+    """The sound: off until asked for, on and off by Shift+F11, the toolbar's
+    button and a link, pressed while on; played from the first key or click;
+    the same samples as the driver's wav."""
+
+    def pressed(self):
+        return self.browser.js("return sound.getAttribute('aria-pressed')")
+
+    def audio(self):
+        return self.browser.js("return roulettes.audio()")
+
+    def test_its_key_its_button_and_its_link(self):
+        self.start_inner_tracer()
+        self.assertEqual((self.pressed(), self.audio()), ("false", "none"))
+        self.keys(Keys.F11, held=Keys.SHIFT)
+        self.assertEqual(self.pressed(), "true")
+        self.assertTrue(self.browser.js("return location.hash").endswith("&sound=1"))
+        self.assertNotEqual(self.audio(), "none", "the key that turned it on starts it")
+        self.assertEqual(self.browser.js("return document.fullscreenElement"), None, "not the browser's F11")
+        self.browser.element("sound").click()
+        self.assertEqual(self.pressed(), "false")
+        self.assertEqual(self.browser.js("return location.hash"), "#r:a=1:3")
+        # A link's sound waits for the first key or click on the page.
+        self.open("inner_tracer", "?clock=manual#r:a=1:3&sound=1")
+        self.assertEqual((self.pressed(), self.audio()), ("true", "none"))
+        self.browser.js("roulettes.advance(500)")
+        self.assertEqual(self.audio(), "none")
+        ActionChains(self.browser.driver).click(self.browser.element("Image1")).perform()
+        self.assertNotEqual(self.audio(), "none")
+
+    def test_the_pages_samples_are_the_drivers(self):
+        self.open("inner_tracer", "?clock=manual#r:a=1:3&sound=1")
+        self.browser.js("roulettes.advance(3450 + 2000)")  # as long as the GIF, with its hold
+        page = base64.b64decode(self.browser.js("return roulettes.soundMade()"))
+        driver = driver_wav("inner_tracer", ["1", "3"])
+        self.assertGreater(len(page), len(driver) // 2, "the tone, the clicks and the chord")
+        self.assertEqual(page, driver[:len(page)])
+        self.assertEqual(driver[len(page):], bytes(len(driver) - len(page)), "then silence")
 
 
 if __name__ == "__main__":

@@ -217,7 +217,7 @@ class Toolbar(shared.PageTest):
         self.assertEqual(self.browser.js("return tools.parentElement.tagName"), "BODY")
         self.assertEqual(self.browser.js("return [...tools.querySelectorAll('button')].map(b => b.textContent)"),
                          ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky", "Celá obrazovka",
-                          "Pozastavit", "Krok vpřed", "Pomaleji", "Rychleji"])
+                          "Pozastavit", "Krok vpřed", "Pomaleji", "Rychleji", "Zvuk"])
         self.assertEqual(self.browser.js("return save.disabled"), True, "no picture yet")
         self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url[:-1]})

@@ -23,6 +23,8 @@ class LineRoller final : public CurveProgram {
   std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
   // The wheels' progress: RollAngle up to the end angle.
   DrawingProgress Progress() const override;
+  // Timer1's spoke ends at the wheel's tracing point.
+  TracingTimer Tracing() const override { return {"Timer1", false}; }
 
   double BaseRadius = 0;
   double Ratio = 0;

@@ -26,6 +26,8 @@ class WheelAnimator final : public CurveProgram {
   std::optional<CurveDescription> Describe(const std::vector<std::int32_t>& inputs) const override;
   // The animation's progress: the trailing chord up to the end angle.
   DrawingProgress Progress() const override;
+  // Timer1's spoke, drawn anew, ends at the wheel's tracing point.
+  TracingTimer Tracing() const override { return {"Timer1", false}; }
 
   double BaseRadius = 0;
   double Ratio = 0;
