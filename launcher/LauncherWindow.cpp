@@ -6,32 +6,16 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "shell/core/SuiteTexts.h"
 #include "shell/qt/Dialogs.h"
-#include "shell/qt/Placing.h"
 #include "shell/qt/Zoom.h"
 
 namespace roulettes {
 
 namespace {
-
-// A tile starts its program on one click, as a menu entry does, whatever the
-// desktop's style says; a double click then starts it once, not twice.
-class SingleClickStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* answer) const override {
-    if (hint == SH_ItemView_ActivateItemOnSingleClick) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, answer);
-  }
-};
 
 // "Velikost", a combo box of its own kind so that a screen reader hears it
 // by that name: on Linux Qt names a combo box by the item it shows. The
@@ -52,7 +36,8 @@ class SizeBoxAccessible : public QAccessibleWidget {
   explicit SizeBoxAccessible(SizeBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? Box().currentText() : QAccessibleWidget::text(t);
+    if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+    return Box().currentIndex() < 0 ? Box().placeholderText() : Box().currentText();
   }
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
@@ -86,7 +71,6 @@ QAccessibleInterface* SizeBoxFactory(const QString&, QObject* object) {
 }
 
 constexpr int kColumns = 3;
-constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
 // "Velikost"'s entry for the whole screen, among the steps' percents.
 constexpr int kFullScreenEntry = 0;
 
@@ -110,9 +94,6 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   text_pixels_ = QFontInfo(text).pixelSize();
   heading_->setBuddy(tiles_);
 
-  auto* single_click = new SingleClickStyle;
-  single_click->setParent(tiles_);
-  tiles_->setStyle(single_click);
   tiles_->setAccessibleName(QString::fromUtf8(texts::kPrograms));
   tiles_->setViewMode(QListView::IconMode);
   tiles_->setMovement(QListView::Static);
@@ -123,17 +104,18 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
     auto* item = new QListWidgetItem(tile.caption, tiles_);
     item->setData(Qt::UserRole, tile.program);
     item->setData(Qt::AccessibleTextRole, tile.caption);
-    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Spustí program %1").arg(tile.program));
+    item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(texts::kStartsProgram) + tile.caption);
     item->setToolTip(tile.program);
   }
   tiles_->setCurrentRow(0);
+  // A tile starts its program on one click, as a menu entry does, whatever
+  // the desktop's style says; a double click, or a click that the style
+  // also takes for an activation, then starts it once, not twice.
+  connect(tiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Start(*item); });
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
-  for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
+  for (const int step : UserSteps()) size_->addItem(QStringLiteral("%1 %").arg(step), step);
   size_->addItem(QString::fromUtf8(texts::kFullScreen), kFullScreenEntry);
-  chosen_ = StoredZoom();
-  full_screen_ = StoredFullScreen();
-  ShowChoice();
   connect(size_, &QComboBox::activated, this, [this](int index) {
     const int entry = size_->itemData(index).toInt();
     if (entry == kFullScreenEntry) {
@@ -155,14 +137,12 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(tiles_);
-  note_ = new Note(*this);
+  zooming_ = new Zooming(*this, *this);
   SetZoom(100);
-  AddZoomKeys();
   tiles_->setFocus();
 }
 
-void LauncherWindow::SetZoom(double percent) {
-  zoom_ = percent;
+void LauncherWindow::Measure(double percent) {
   QFont text = font();
   text.setPixelSize(std::max(1, Zoomed(text_pixels_, percent)));
   setFont(text);
@@ -173,10 +153,7 @@ void LauncherWindow::SetZoom(double percent) {
   const int line = QFontMetrics(text).lineSpacing();
   const QSize cell(box.width() + Zoomed(16, percent), box.height() + 2 * line + Zoomed(16, percent));
   tiles_->setGridSize(cell + QSize(Zoomed(8, percent), Zoomed(8, percent)));
-  for (int i = 0; i < tiles_->count(); ++i) {
-    tiles_->item(i)->setIcon(QIcon(QPixmap::fromImage(TilePicture(tile_runs_[std::size_t(i)], box, devicePixelRatioF()))));
-    tiles_->item(i)->setSizeHint(cell);
-  }
+  for (int i = 0; i < tiles_->count(); ++i) tiles_->item(i)->setSizeHint(cell);
   // Three columns fit even beside a scroll bar, which a screen too low for
   // all the rows needs.
   const int rows = (tiles_->count() + kColumns - 1) / kColumns;
@@ -187,157 +164,53 @@ void LauncherWindow::SetZoom(double percent) {
   // Full screen, the tiles stay three a row, in the middle; a window the
   // user widened may show more.
   tiles_->setMaximumWidth(isFullScreen() ? tiles_->minimumWidth() : QWIDGETSIZE_MAX);
-  if (layout()) {
-    layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
-    // Full screen, the layout must not set the window's least size: larger
-    // than the window before the screen's window system has resized it, it
-    // would resize the window, and so end its full screen.
-    layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
-    layout()->activate();
+  layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
+  // Full screen, the layout must not set the window's least size: larger
+  // than the window before the screen's window system has resized it, it
+  // would resize the window, and so end its full screen.
+  layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
+  layout()->activate();
+}
+
+QSize LauncherWindow::SizeAt(double percent) {
+  Measure(percent);
+  return sizeHint();
+}
+
+void LauncherWindow::LayOut(double percent, QSize room) {
+  Measure(percent);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(tiles_->iconSize()) * ratio).toSize();
+  if (pixels != pictures_) {
+    pictures_ = pixels;
+    for (int i = 0; i < tiles_->count(); ++i) {
+      tiles_->item(i)->setIcon(
+          QIcon(QPixmap::fromImage(TilePicture(tile_runs_[std::size_t(i)], tiles_->iconSize(), ratio))));
+    }
   }
-  if (!isFullScreen()) resize(sizeHint());
+  if (room.isEmpty()) resize(sizeHint());
 }
 
-int LauncherWindow::FitZoom(int wanted) {
-  // Text, margins and the size box do not scale in proportion: each step is
-  // tried at its real size.
-  const QSize room = FreeArea(*this);
-  for (const int percent : StepsDownFrom(wanted)) {
-    SetZoom(percent);
-    if (sizeHint().width() <= room.width() && sizeHint().height() <= room.height()) return percent;
+void LauncherWindow::ZoomChanged() {
+  if (zooming_->Filling()) {
+    size_->setCurrentIndex(size_->findData(kFullScreenEntry));
+    return;
   }
-  return int(zoom_);  // the smallest, with the tiles scrolling
-}
-
-void LauncherWindow::ChooseZoom(int percent) {
-  const bool kept = StoreZoom(percent) && StoreFullScreen(false);
-  chosen_ = percent;
-  full_screen_ = false;
-  ShowChoice();
-  if (isFullScreen()) {
-    SetFullScreen(false);
-  } else {
-    FitZoom(percent);
-    KeepOnDesktop(*this);
-  }
-  Kept(kept);
-}
-
-void LauncherWindow::ChooseFullScreen() {
-  const bool kept = StoreFullScreen(true);
-  full_screen_ = true;
-  ShowChoice();
-  SetFullScreen(true);
-  Kept(kept);
-}
-
-void LauncherWindow::Kept(bool kept) {
-  if (kept || told_zoom_not_kept_) return;
-  told_zoom_not_kept_ = true;
-  Warn(kZoomNotKept);
-}
-
-void LauncherWindow::ShowChoice() {
-  size_->setCurrentIndex(size_->findData(full_screen_ ? kFullScreenEntry : chosen_));
-}
-
-void LauncherWindow::FollowStoredChoice() {
-  const int stored = StoredZoom();
-  const bool full = StoredFullScreen();
-  if (stored == chosen_ && full == full_screen_) return;
-  chosen_ = stored;
-  full_screen_ = full;
-  ShowChoice();
-  if (full != isFullScreen()) {
-    SetFullScreen(full);
-  } else if (!full) {
-    FitZoom(stored);
-    KeepOnDesktop(*this);
-  }
-}
-
-void LauncherWindow::SetFullScreen(bool full) {
-  if (full == isFullScreen()) return;
-  if (full) {
-    windowed_at_ = geometry().topLeft();
-    showFullScreen();
-    Fill(screen()->geometry().size());
-  } else {
-    showNormal();
-    filled_ = {};
-    FitZoom(chosen_);
-    setGeometry(QRect(windowed_at_, size()));
-    KeepOnDesktop(*this);
-  }
-}
-
-void LauncherWindow::Fill(QSize room) {
-  if (room == filled_) return;
-  filled_ = room;
-  // Text, margins and the size box do not scale in proportion: from the
-  // proportion at 100 %, a few tries make it fit.
-  SetZoom(100);
-  double percent = FillingZoom(sizeHint(), room);
-  for (int tries = 0; tries < 4; ++tries) {
-    SetZoom(percent);
-    const QSize hint = sizeHint();
-    if (hint.width() <= room.width() && hint.height() <= room.height()) return;
-    percent *= std::min(double(room.width()) / hint.width(), double(room.height()) / hint.height()) * 0.99;
-  }
+  // The step where the window has it; else the size it has, which is no
+  // step of the list.
+  const int step = size_->findData(zooming_->Kept());
+  const bool at_step = step >= 0 && zooming_->Windowed() == zooming_->Kept();
+  size_->setPlaceholderText(QStringLiteral("%1 %").arg(std::lround(zooming_->Windowed())));
+  size_->setCurrentIndex(at_step ? step : -1);
 }
 
 void LauncherWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowStoredChoice();
-  // Out of full screen by the window manager's hand: back to the step.
-  if (event->type() == QEvent::WindowStateChange && !filled_.isEmpty() && !isFullScreen()) {
-    filled_ = {};
-    FitZoom(chosen_);
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) zooming_->FollowStored();
   QWidget::changeEvent(event);
 }
 
-void LauncherWindow::resizeEvent(QResizeEvent* event) {
-  // The window's size may lag behind the screen's for a while; the screen
-  // is what it will fill.
-  if (isFullScreen()) Fill(screen()->geometry().size());
-  QWidget::resizeEvent(event);
-}
-
 void LauncherWindow::Warn(const QString& text) {
-  RunBox(*this, WarningBox(windowTitle().toStdString(), text.toStdString()), zoom_);
-}
-
-void LauncherWindow::AddZoomKeys() {
-  // As in the programs: a step up only where the screen holds it, else a
-  // note says so; full screen is larger than any step.
-  const auto step_to = [this](int percent, bool up) {
-    const double before = zoom_;
-    if (up && (isFullScreen() || FitZoom(percent) != percent)) {
-      if (!isFullScreen()) SetZoom(before);
-      note_->Say(kZoomTooLarge);
-      return;
-    }
-    ChooseZoom(percent);
-  };
-  for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this,
-            [this, step_to] { step_to(NextZoom(int(std::floor(zoom_))), true); });
-  }
-  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
-          [this, step_to] { step_to(PreviousZoom(int(std::ceil(zoom_))), false); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-          [step_to] { step_to(100, false); });
-  connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
-    if (isFullScreen()) {
-      ChooseZoom(chosen_);
-    } else {
-      ChooseFullScreen();
-    }
-  });
-  // Nothing else in the launcher answers Escape.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-    if (isFullScreen()) ChooseZoom(chosen_);
-  });
+  RunBox(*this, WarningBox(windowTitle().toStdString(), text.toStdString()), Zoom());
 }
 
 void LauncherWindow::Start(const QListWidgetItem& item) {

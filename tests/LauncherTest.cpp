@@ -14,9 +14,12 @@
 #include "launcher/ProgramFiles.h"
 #include "launcher/Tiles.h"
 #include "programs/Programs.h"
+#include "shell/qt/FocusRing.h"
 #include "tests/AnswerNextBox.h"
+#include "tests/FocusRingSeen.h"
 
 using namespace roulettes;
+using roulettes::testing::RingOf;
 
 namespace {
 
@@ -115,6 +118,32 @@ class LauncherTest : public QObject {
     QTest::keyClick(&window_->Tiles(), Qt::Key_Return);
     QCOMPARE(text, QStringLiteral("Program %1 se nepodařilo spustit.").arg(refused_));
     refused_.clear();
+  }
+
+  // The current tile is ringed while the list has the focus, and not when
+  // "Velikost" has it, which is ringed then; each ring as a projector shows
+  // it (the style JoinSuite puts on the application).
+  void theTileAndTheSizeShowWhichHasTheFocus() {
+    InstallFocusRing(*qApp);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QListWidget& list = window_->Tiles();
+    QComboBox& size = window_->Size();
+    const qreal ratio = list.devicePixelRatioF();
+    const QRect tile = list.visualRect(list.currentIndex());
+    const QRect tile_pixels(tile.topLeft() * ratio, tile.size() * ratio);
+    const auto grab = [](QWidget& widget) { return widget.grab().toImage(); };
+    size.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(size.hasFocus());
+    const QImage tiles_without = grab(*list.viewport()), size_with = grab(size);
+    list.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list.hasFocus());
+    const QImage tiles_with = grab(*list.viewport()), size_without = grab(size);
+    for (const auto& [what, ring] : {std::pair{"the tile", RingOf(tiles_without, tiles_with, tile_pixels)},
+                                     std::pair{"Velikost", RingOf(size_without, size_with, size_with.rect())}}) {
+      QVERIFY2(ring.width >= 2, qPrintable(QString("%1: %2 device pixels").arg(what).arg(ring.width)));
+      QVERIFY2(ring.contrast >= 3, qPrintable(QString("%1: %2 : 1").arg(what).arg(ring.contrast)));
+    }
   }
 
   void programIsFoundInstalledOrBesideTheLauncher() {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,7 +44,8 @@ QDebug operator<<(QDebug debug, const Entry& entry) {
 // top left corner. No entries when no menu came. The window that was active
 // is so again after, which the offscreen platform does not always see to
 // when a popup closes.
-QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nullptr) {
+// `selected`, where given, gets the item selected as the menu opened.
+QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nullptr, QString* selected = nullptr) {
   QWidget* active = QApplication::activeWindow();
   QList<Entry> entries;
   bool seen = false;
@@ -58,6 +60,7 @@ QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nu
                       action->isChecked()});
     }
     if (corner) *corner = menu->pos();
+    if (selected) *selected = menu->activeAction() ? menu->activeAction()->text() : QString();
     menu->close();
   });
   poll.start();
@@ -127,6 +130,45 @@ class WindowCommandsTest : public QObject {
                                   {"Krok vpřed", "Shift+F8", true},
                                   {"Pomaleji", "Shift+F4", true},
                                   {"Rychleji", "F4", true}}));
+  }
+
+  // Opened by a key, the menu has an item selected for a screen reader to
+  // read: the first that can be chosen.
+  void aKeyOpensTheMenuWithItsFirstItemSelected() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QString selected;
+    MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_F10, Qt::ShiftModifier); }, nullptr, &selected);
+    QCOMPARE(selected, QString("Pozastavit"));
+    shown.Ok("1", "3");
+    MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_Menu); }, nullptr, &selected);
+    QCOMPARE(selected, QString("Kopírovat obrázek"));
+  }
+
+  // The pace where a class sees it: in the title, after the caption.
+  void theTitleTellsThePace() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    shown.Ok("1", "3");
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida"));
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida — pozastaveno"));
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(shown.Field("Edit1"), Qt::Key_F4);
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida — 10×"));
+  }
+
+  // A link's tempo that the window does not know: the figure at 1×, and
+  // the window says why over itself.
+  void aRefusedTempoIsToldInTheWindow() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QVERIFY(shown.window.OpenFigureLink("r:a=1:3&tempo=3"));
+    QCOMPARE(shown.Field("Edit2")->text(), QString("3"));
+    QCOMPARE(shown.window.Live().Status().pace, std::string("Rychlost 1×"));
+    const auto* note = shown.window.findChild<QLabel*>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QString("Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."));
   }
 
   void shiftF10AndTheMenuKeyOpenTheMenuUnderTheFocusedControl_data() {
@@ -269,7 +311,8 @@ class WindowCommandsTest : public QObject {
   void aLinksTempoOpensTheWindowAtItAndANewWindowAtOne() {
     ShownWindow linked("inner_tracer");
     QVERIFY(linked.ready);
-    QVERIFY(!linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
+    // A tempo that is none of the steps: the figure still, at 1×.
+    QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
     QCOMPARE(linked.window.Live().Clock().Pace(), Tempo());
     QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=10"));
     QCOMPARE(Shown(linked.window.Live().Clock().Pace()), QString("10×"));

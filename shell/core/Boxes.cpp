@@ -2,6 +2,16 @@
 
 namespace roulettes {
 
+std::string IconName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Message: return "";
+    case BoxKind::Confirm: return "Otázka";
+    case BoxKind::Error: return "Chyba";
+    case BoxKind::Warning: return "Upozornění";
+  }
+  return "";
+}
+
 Box MessageBox(const std::string& title, const std::string& text) {
   return {BoxKind::Message, title, text, {{"OK", Answer::Ok}}, 0, Answer::Ok};
 }

@@ -18,6 +18,12 @@ namespace roulettes {
 // warning.
 enum class BoxKind { Message, Confirm, Error, Warning };
 
+// What a screen reader calls a box's icon ("Otázka", "Chyba",
+// "Upozornění"); empty for a box without one.
+std::string IconName(BoxKind kind);
+// What it calls the row of a box's buttons.
+inline constexpr const char* kBoxButtons = "Tlačítka";
+
 struct BoxButton {
   // "&" goes before the letter that answers the box, with Alt or without,
   // and is shown underlined.

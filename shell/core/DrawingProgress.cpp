@@ -11,8 +11,15 @@ int DrawingProgress::Percent() const {
   return std::clamp(static_cast<int>(std::floor(100 * done / whole)), 0, 99);
 }
 
-std::string ProgressText(const DrawingProgress& progress) {
-  if (progress.Running()) return "Kreslí se, hotovo " + std::to_string(progress.Percent()) + " %.";
+namespace {
+
+constexpr const char* kDrawing = "Kreslí se, hotovo ";
+constexpr const char* kPausedAt = "Pozastaveno, hotovo ";
+
+}  // namespace
+
+std::string ProgressText(const DrawingProgress& progress, bool paused) {
+  if (progress.Running()) return (paused ? kPausedAt : kDrawing) + std::to_string(progress.Percent()) + " %.";
   if (progress.Complete()) return progress.closes ? "Křivka je uzavřená." : "Kreslení skončilo.";
   return "";
 }

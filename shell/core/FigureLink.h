@@ -32,6 +32,15 @@ struct LinkedFigure {
 // naming no figure. Parts are joined by "&", in any order.
 std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
 
+// A link that names a figure of this window at a tempo that is not one of
+// Tempo's ("r:a=1:3&tempo=3"): the link without its tempo, and the text of
+// the tempo refused ("3"). Nothing for any other link, good or bad.
+struct RefusedTempo {
+  std::string link;
+  std::string tempo;
+};
+std::optional<RefusedTempo> WithoutRefusedTempo(std::string_view link, const FormLayout& layout);
+
 // The link of a figure drawn from these field texts, at this tempo; at 1×
 // it names none.
 std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo = {});

@@ -19,6 +19,8 @@ inline constexpr const char* kChooseProgram = "Vyberte program; spustí se klikn
 inline constexpr const char* kPrograms = "Programy";
 inline constexpr const char* kFullScreen = "Celá obrazovka";
 inline constexpr const char* kSaveAs = "Uložit obrázek jako";
+// A tile's description, before the program's caption.
+inline constexpr const char* kStartsProgram = "Spustí program ";
 
 }  // namespace texts
 

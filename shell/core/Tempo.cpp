@@ -21,6 +21,11 @@ constexpr std::array<Step, 6> kSteps = {{
 }};
 constexpr int kLast = int(kSteps.size()) - 1;
 
+constexpr const char* kTitlePace = " — ";
+constexpr const char* kTitlePaused = "pozastaveno";
+constexpr const char* kTempoRefused = "Tempo %s program nezná (zná ";
+constexpr const char* kTempoRefusedEnd = "), kreslí rychlostí 1×.";
+
 }  // namespace
 
 double Tempo::Factor() const { return kSteps[step_].factor; }
@@ -40,6 +45,26 @@ std::optional<Tempo> Tempo::Read(std::string_view text) {
 
 std::string PaceText(Tempo tempo, bool paused) {
   return std::string(paused ? "Pozastaveno, rychlost " : "Rychlost ") + std::string(tempo.Shown());
+}
+
+std::string TitleWithPace(std::string_view caption, Tempo tempo, bool paused) {
+  std::string title(caption);
+  if (!paused && tempo == Tempo()) return title;
+  title += kTitlePace;
+  if (paused) title += kTitlePaused;
+  if (paused && tempo != Tempo()) title += ", ";
+  if (tempo != Tempo()) title += tempo.Shown();
+  return title;
+}
+
+std::string TempoRefusedNote(std::string_view tempo) {
+  std::string note(kTempoRefused);
+  note.replace(note.find("%s"), 2, tempo.empty() ? std::string("„“") : std::string(tempo));
+  for (int step = 0; step <= kLast; ++step) {
+    if (step > 0) note += ", ";
+    note += kSteps[step].link;
+  }
+  return note + kTempoRefusedEnd;
 }
 
 std::string PaceAnnouncement(PaceChange change, Tempo tempo, bool paused) {

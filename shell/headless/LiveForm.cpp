@@ -1,5 +1,8 @@
 #include "shell/headless/LiveForm.h"
 
+#include <utility>
+
+#include "shell/core/FigureLink.h"
 #include "shell/core/Tempo.h"
 
 namespace roulettes {
@@ -29,8 +32,12 @@ LiveForm::LiveForm(CurveProgram& program, LiveHost& host, std::string title, Lat
     : host_(host), form_(program, host, std::move(title)), clock_(form_.Layout(), RestartAfter(late)), words_(form_) {}
 
 bool LiveForm::OpenLink(std::string_view link, double now) {
-  const auto tempo = form_.OpenFigureLink(link);
-  if (!tempo) return false;
+  auto tempo = form_.OpenFigureLink(link);
+  if (!tempo) {
+    const auto refused = WithoutRefusedTempo(link, form_.Layout());
+    if (!refused || !(tempo = form_.OpenFigureLink(refused->link))) return false;
+    note_ = TempoRefusedNote(refused->tempo);
+  }
   clock_.SetTempo(*tempo, now);
   return true;
 }
@@ -73,7 +80,7 @@ LiveStatus LiveForm::Status() const {
 LiveNews LiveForm::News() {
   LiveNews news;
   news.changed = form_.TakeDamage();
-  if (words_.Follow() || !words_told_) news.words = words_.Words();
+  if (words_.Follow(clock_.Paused()) || !words_told_) news.words = words_.Words();
   words_told_ = true;
   const DrawingProgress now = FigureProgress(form_);
   news.announcement = ProgressAnnouncement(progress_, now);
@@ -83,6 +90,10 @@ LiveNews LiveForm::News() {
     news.announcement += pace_said_;
     pace_said_.clear();
   }
+  std::string title = TitleWithPace(form_.Layout().caption, clock_.Pace(), clock_.Paused());
+  if (title != title_ || title_.empty()) news.title = title;
+  title_ = std::move(title);
+  news.note = std::exchange(note_, {});
   return news;
 }
 

@@ -65,6 +65,12 @@ struct LiveNews {
   // What to say politely, or nothing: a drawing began, the curve closed or
   // the drawing ended, and the pace changed, in that order.
   std::string announcement;
+  // The window's title with its pace (TitleWithPace), when it changed, and
+  // the first time.
+  std::optional<std::string> title;
+  // What the window says over itself once, or nothing: why a link's tempo
+  // was not taken.
+  std::string note;
 };
 
 // How everything the window offers stands now, in one answer.
@@ -89,7 +95,9 @@ class LiveForm {
   // counted from the live form's making.
 
   // Opens the figure a link names (TForm1::OpenFigureLink), at the tempo it
-  // asks for; false, and nothing done, for one that is not this window's.
+  // asks for; at 1× where that tempo is not one of Tempo's, saying why in
+  // the news' note; false, and nothing done, for one that is not this
+  // window's.
   bool OpenLink(std::string_view link, double now);
   // Delivers the ticks due by now, in order, each to the form.
   void RunTo(double now);
@@ -114,6 +122,8 @@ class LiveForm {
   bool words_told_ = false;
   DrawingProgress progress_;  // as last told
   std::string pace_said_;     // since last told
+  std::string title_;         // as last told
+  std::string note_;          // since last told
 };
 
 }  // namespace roulettes

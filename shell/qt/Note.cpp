@@ -1,8 +1,9 @@
 #include "shell/qt/Note.h"
 
-#include <QAccessible>
 #include <QFontInfo>
 #include <QPalette>
+
+#include "shell/qt/Announcer.h"
 
 namespace roulettes {
 
@@ -41,8 +42,13 @@ void Note::Say(const QString& text) {
   raise();
   show();
   hide_.start(kShownMs);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  Announce(window, text);
+}
+
+void SayOver(QWidget& window, const QString& text) {
+  Note* note = dynamic_cast<Note*>(window.findChild<QLabel*>(QStringLiteral("Note"), Qt::FindDirectChildrenOnly));
+  if (!note) note = new Note(window);
+  note->Say(text);
 }
 
 }  // namespace roulettes

@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "shell/qt/FocusRing.h"
+
 namespace roulettes {
 
 namespace {
@@ -24,6 +26,7 @@ QAccessibleInterface* WindowAccessible(const QString& class_name, QObject* objec
 
 void JoinSuite(QApplication& app) {
   QAccessible::installFactory(WindowAccessible);
+  InstallFocusRing(app);
   auto* qt_texts = new QTranslator(&app);
   if (qt_texts->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt_texts);

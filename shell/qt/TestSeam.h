@@ -17,7 +17,7 @@ namespace roulettes {
 
 struct TestSeam {
   static QTimer& ClockTimer(Window& window) { return window.clock_timer_; }
-  static bool Filled(const Window& window) { return window.filled_; }
+  static bool Filled(const Window& window) { return window.zooming_->Filling(); }
   static bool Save(PictureActions& picture, const QString& path) {
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     return picture.Save(path, svg ? PictureActions::Format::Svg : PictureActions::Format::Png);
