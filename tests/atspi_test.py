@@ -161,9 +161,9 @@ def alert(app):
                     lambda: app)
 
 
-def check_window(app):
+def check_window(app, title="Hypotrochoida"):
     frame = app[0]
-    expect((frame.getRoleName(), frame.name), ("frame", "Hypotrochoida"), "the window")
+    expect((frame.getRoleName(), frame.name), ("frame", title), "the window")
     fields = [(f.name, f.description) for f in of_role(frame, "text")]
     expect(fields, [("r", "Zadejte poměr r/a"), ("a", "Zadejte poměr r/a"), ("d", PEN_RATIO),
                     ("r v poměru d : r", PEN_RATIO)], "the fields")
@@ -213,14 +213,22 @@ def check_figure(desktop, program):
 
 
 def check_announcements(desktop, program):
-    """A figure drawn at 10×, paused with F8 and resumed: each change
-    announced as it comes, the surface's description and the window's title
-    telling the pause. The events heard are printed."""
+    """A figure typed and drawn, made faster with F4, paused with F8 and
+    resumed: each change announced as it comes, the surface's description
+    and the window's title telling the pace. The events heard are printed.
+    (What a program says as it starts, before its bridge to AT-SPI is up,
+    no one hears: the figure is typed once the window is read.)"""
     heard = Announcements()
-    _, app = desktop.start(program, "r:a=1:4&d:r=2:1&tempo=10")
+    _, app = desktop.start(program)
     frame = app[0]
     surface = check_window(app)
+    for field, value in zip(of_role(frame, "text"), ("1", "4", "2", "1")):
+        field.queryEditableText().setTextContents(value)
+    press(app, "OK")
     heard.wait("Kreslení začalo.")
+    for pace in ("Rychlost 2×", "Rychlost 5×", "Rychlost 10×"):
+        subprocess.run(["xdotool", "key", "F4"], env=desktop.env, check=True)
+        heard.wait(pace)
     wait_for("the window's title with its pace", lambda: frame.name == "Hypotrochoida — 10×", lambda: app)
     subprocess.run(["xdotool", "key", "F8"], env=desktop.env, check=True)
     heard.wait("Pozastaveno")
@@ -230,15 +238,17 @@ def check_announcements(desktop, program):
     subprocess.run(["xdotool", "key", "F8"], env=desktop.env, check=True)
     heard.wait("Pokračuje")
     heard.wait("Křivka se uzavřela.")
-    expect(heard.heard, ["Kreslení začalo.", "Pozastaveno", "Pokračuje", "Křivka se uzavřela."], "the announcements")
-    print("announced for r:a=1:4&d:r=2:1&tempo=10, paused and resumed with F8:")
+    expect(heard.heard, ["Kreslení začalo.", "Rychlost 2×", "Rychlost 5×", "Rychlost 10×", "Pozastaveno", "Pokračuje",
+                         "Křivka se uzavřela."], "the announcements")
+    print("announced for r : a = 1 : 4, d : r = 2 : 1 typed, OK, F4 three times, F8, F8:")
     for words in heard.heard:
         print(f'  notification "{words}"')
 
-    # A tempo the window does not know: the figure at 1×, and why.
-    refused = Announcements()
+    # A tempo the window does not know: the figure at 1×, and the window
+    # says why.
+    why = "Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."
     _, app = desktop.start(program, "r:a=1:4&d:r=2:1&tempo=3")
-    refused.wait("Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×.")
+    wait_for("the note", lambda: [n for n in of_role(app[0], "label") if n.name == why], lambda: app)
     wait_for("the figure at 1×", lambda: app[0].name == "Hypotrochoida", lambda: app)
 
 
