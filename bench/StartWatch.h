@@ -2,8 +2,10 @@
 // For the start-up benchmarks: once the application object exists, watches
 // for the first expose of a window, the moment it is on the screen, and
 // then prints how long after LAUNCHED (the shell's clock when it started
-// the process, in seconds since 1970) that was in milliseconds, and the
-// peak resident memory so far in MB, and quits. Call WatchStart() before
+// the process, in seconds since 1970) that was in milliseconds, the CPU
+// time the process had taken by then in milliseconds (all its threads; a
+// figure the machine's other load moves less than the first), and the peak
+// resident memory so far in MB, and quits. Call WatchStart() before
 // the application object is made.
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,7 +23,8 @@ class StartWatch : public QObject {
     if (event->type() == QEvent::Expose && !seen_) {
       seen_ = true;
       const char* launched = std::getenv("LAUNCHED");
-      std::printf("%.0f %.1f\n", (Now() - (launched ? std::atof(launched) : Now())) * 1000, PeakResidentMb());
+      std::printf("%.0f %.0f %.1f\n", (Now() - (launched ? std::atof(launched) : Now())) * 1000, CpuSeconds() * 1000,
+                  PeakResidentMb());
       std::fflush(stdout);
       QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
     }

@@ -142,7 +142,7 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   tiles_->setFocus();
 }
 
-void LauncherWindow::Measure(double percent) {
+void LauncherWindow::Measure(double percent, bool measuring) {
   QFont text = font();
   text.setPixelSize(std::max(1, Zoomed(text_pixels_, percent)));
   setFont(text);
@@ -167,18 +167,19 @@ void LauncherWindow::Measure(double percent) {
   layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
   // Full screen, the layout must not set the window's least size: larger
   // than the window before the screen's window system has resized it, it
-  // would resize the window, and so end its full screen.
-  layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
+  // would resize the window, and so end its full screen. Nor must a size
+  // only measured resize the window.
+  layout()->setSizeConstraint(isFullScreen() || measuring ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
   layout()->activate();
 }
 
 QSize LauncherWindow::SizeAt(double percent) {
-  Measure(percent);
+  Measure(percent, true);
   return sizeHint();
 }
 
 void LauncherWindow::LayOut(double percent, QSize room) {
-  Measure(percent);
+  Measure(percent, false);
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(tiles_->iconSize()) * ratio).toSize();
   if (pixels != pictures_) {

@@ -61,8 +61,9 @@ class LauncherWindow : public QWidget, private Zoomable {
   void Tell(const QString& text) override { Warn(text); }
   // "Velikost" shows the size the windows get.
   void ZoomChanged() override;
-  // Everything but the pictures at a zoom.
-  void Measure(double percent);
+  // Everything but the pictures at a zoom; `measuring`, leaving the
+  // window's own size as it is.
+  void Measure(double percent, bool measuring);
   void Start(const QListWidgetItem& item);
   void Warn(const QString& text);
 

@@ -162,6 +162,7 @@ bool Zooming::Choose(int percent, bool refuse_larger) {
   } else if (refuse_larger && Fitting(percent) < percent) {
     // As it was, where measuring laid the window out otherwise.
     zoomable_.LayOut(windowed_, {});
+    KeepOnDesktop(window_);
     zoomable_.ZoomChanged();
     SayOver(window_, kZoomTooLarge);
     return false;
