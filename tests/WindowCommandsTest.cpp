@@ -282,7 +282,7 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!TestSeam::ClockTimer(shown.window).isActive());
     const double angle = shown.State("TraceAngle");
     const long long time = clock.Now();
-    QTest::qWait(300);
+    TestSeam::PassTime(shown.window, 300);
     QCOMPARE(shown.State("TraceAngle"), angle);
     QCOMPARE(clock.Now(), time);
     int timer1 = 0, timer2 = 0;
@@ -322,8 +322,9 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!fresh.window.Live().Clock().Paused());
   }
 
-  // A link at 10×, paused for five seconds half way: once the trace is
-  // complete, the picture is the script driver's, pixel for pixel.
+  // A link at 10×, paused for five seconds half way (passed at once): once
+  // the trace is complete, the picture is the script driver's, pixel for
+  // pixel.
   void aPauseInTheMiddleLeavesTheFinishedPictureTheDrivers() {
     QTemporaryDir dir;
     const QString png = dir.filePath("driver.png");
@@ -342,7 +343,7 @@ class WindowCommandsTest : public QObject {
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
     const double paused_at = shown.State("TraceAngle");
     QVERIFY(paused_at < 1080);
-    QTest::qWait(5000);
+    TestSeam::PassTime(shown.window, 5000);
     QCOMPARE(shown.State("TraceAngle"), paused_at);
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
     QTRY_VERIFY_WITH_TIMEOUT(shown.State("TraceAngle") >= 1080, 20000);

@@ -50,7 +50,7 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   SetClockTimer();
 }
 
-double Window::RealNow() const { return double(real_time_.nsecsElapsed()) / 1e6; }
+double Window::RealNow() const { return double(real_time_.nsecsElapsed()) / 1e6 + time_passed_ms_; }
 
 void Window::RunTimers() {
   // A 10 ms trace, and more so a fast one, would otherwise ask for more

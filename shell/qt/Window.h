@@ -103,7 +103,8 @@ class Window : public QWidget, public LiveHost, private Zoomable {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Real time in milliseconds since the window was made.
+  // Real time in milliseconds since the window was made, and any that a
+  // test passed at once (TestSeam::PassTime).
   double RealNow() const;
   // Delivers the ticks due by now, then sets the timer for the next.
   void RunTimers();
@@ -122,6 +123,7 @@ class Window : public QWidget, public LiveHost, private Zoomable {
   FormWidgets controls_;
   ImageView& image_;
   QElapsedTimer real_time_;
+  double time_passed_ms_ = 0;  // by TestSeam::PassTime
   QTimer clock_timer_;
   QTimer slice_timer_;
   PictureActions* picture_ = nullptr;
