@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -169,6 +171,35 @@ int TextPixels(const QMessageBox& box) {
 }
 
 }  // namespace
+
+// Named, not anonymous: the test's lambdas hold them.
+namespace roulettes::testing {
+
+// A box's icon as shown: its side in the window's pixels, and whether it is
+// a picture of the screen's resolution (as many pixels as the side takes
+// on the screen). A side of 0 where the box has no icon.
+struct IconSeen {
+  int side = 0;
+  bool sharp = false;
+};
+
+IconSeen IconOf(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (box.icon() == QMessageBox::NoIcon || !label) return {};
+  const QPixmap icon = label->pixmap();
+  const QSizeF side = icon.deviceIndependentSize();
+  return {int(std::lround(side.width())), QSizeF(icon.size()) == side * box.devicePixelRatio()};
+}
+
+struct BoxSeen {
+  int text = 0;  // none where no box came
+  IconSeen icon;
+};
+
+}  // namespace roulettes::testing
+
+using roulettes::testing::BoxSeen;
+using roulettes::testing::IconOf;
 
 class ZoomTest : public QObject {
   Q_OBJECT
@@ -631,15 +662,16 @@ class ZoomTest : public QObject {
     QTest::addRow("ten minutes' question") << "ten minutes' question";
   }
 
+  // Their text and icon both, the icon at the screen's resolution.
   void theBoxesTakeTheWindowsSize() {
     QFETCH(QString, box);
     // 199 : 200 draws for twelve minutes, which an animation would not.
     ShownWindow shown(box == "ten minutes' question" ? "outer_tracer" : "inner_tracer", ShownWindow::Wait::Active);
     QVERIFY(shown.ready);
-    const auto text_at = [&](int zoom) {
+    const auto seen_at = [&](int zoom) {
       shown.window.SetZoom(zoom);
-      int pixels = 0;
-      AnswerNextBox([&pixels](QMessageBox& box) { pixels = TextPixels(box); }, Qt::Key_Escape);
+      BoxSeen seen;
+      AnswerNextBox([&seen](QMessageBox& box) { seen = {TextPixels(box), IconOf(box)}; }, Qt::Key_Escape);
       if (box == "message") {
         shown.Type("Edit1", "x");
         QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
@@ -652,13 +684,17 @@ class ZoomTest : public QObject {
         shown.Ok("199", "200");
         TestSeam::Animations(shown.window.Picture()).Start("/dev/null/x.gif", {"199", "200"}, 1);
       }
-      static_cast<void>(QTest::qWaitFor([&pixels] { return pixels > 0; }, 20000));
-      return pixels;  // none where no box came
+      static_cast<void>(QTest::qWaitFor([&seen] { return seen.text > 0; }, 20000));
+      return seen;
     };
-    const int at100 = text_at(100), at200 = text_at(200);
-    QVERIFY(at100 > 0);
-    QVERIFY2(std::abs(at200 - 2 * at100) <= 1,
-             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100).arg(at200)));
+    const BoxSeen at100 = seen_at(100), at200 = seen_at(200);
+    QVERIFY(at100.text > 0);
+    QVERIFY2(std::abs(at200.text - 2 * at100.text) <= 1,
+             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100.text).arg(at200.text)));
+    QCOMPARE(at100.icon.side > 0, box.contains("question"));  // messages have none
+    QCOMPARE(at200.icon.side, 2 * at100.icon.side);
+    QVERIFY(at100.icon.sharp || at100.icon.side == 0);
+    QVERIFY(at200.icon.sharp || at200.icon.side == 0);
   }
 
   void aZoomThatCannotBeKeptIsToldOnce() {

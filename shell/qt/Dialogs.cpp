@@ -39,14 +39,24 @@ QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon) {
   }
 }
 
-// The icon at the size of the box's text, drawn afresh at the screen's
-// resolution rather than the 100 % one enlarged.
+// The icon zoomed as the box's text is, from the size Qt gives it at 100 %,
+// in as many pixels as it takes on the screen. Where the style's icon has
+// no picture that large (Qt's own stop at 32 pixels), its largest enlarged
+// smoothly: the box would otherwise keep the small one beside text twice
+// as large. At 100 % on a screen of 100 %, Qt's own as it is.
 void IconAtZoom(QMessageBox& dialog, double percent) {
   auto* label = dialog.findChild<QLabel*>(QLatin1String(kIconLabel));
   if (!label || dialog.icon() == QMessageBox::NoIcon) return;
-  const int side = Zoomed(dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog), percent);
+  const int side = Zoomed(int(std::lround(label->pixmap().deviceIndependentSize().width())), percent);
+  const qreal ratio = dialog.devicePixelRatio();
   const QIcon icon = dialog.style()->standardIcon(PixmapOf(dialog.icon()), nullptr, &dialog);
-  label->setPixmap(icon.pixmap(QSize(side, side), dialog.devicePixelRatio()));
+  QPixmap pixmap = icon.pixmap(QSize(side, side), ratio);
+  const QSize pixels = (QSizeF(side, side) * ratio).toSize();
+  if (pixmap.size() != pixels) {
+    pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+  }
+  label->setPixmap(pixmap);
 }
 
 // Where Qt's button box places a button of this answer.
