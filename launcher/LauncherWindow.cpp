@@ -124,6 +124,12 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
       ChooseZoom(entry);
     }
   });
+  // A size that is no step shows as the box's placeholder: in the colour
+  // of any size it shows, not the pale one of an empty box, which would
+  // read as disabled.
+  QPalette size_colours = size_->palette();
+  size_colours.setColor(QPalette::PlaceholderText, size_colours.color(QPalette::ButtonText));
+  size_->setPalette(size_colours);
   // Named by its label, not by the size it shows.
   const QString size_name = QStringLiteral("Velikost");
   size_->setAccessibleName(size_name);

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "launcher/LauncherWindow.h"
 #include "launcher/ProgramFiles.h"
@@ -144,6 +146,32 @@ class LauncherTest : public QObject {
       QVERIFY2(ring.width >= 2, qPrintable(QString("%1: %2 device pixels").arg(what).arg(ring.width)));
       QVERIFY2(ring.contrast >= 3, qPrintable(QString("%1: %2 : 1").arg(what).arg(ring.contrast)));
     }
+  }
+
+  // A size that is no step (the largest the screen holds below the step
+  // kept) is as legible in "Velikost" as a step: its text 4.5 : 1 against
+  // the box's face, as WCAG asks of text.
+  void velikostShowsASizeThatIsNoStepLegibly() {
+    QComboBox& size = window_->Size();
+    window_->SetZoom(69);
+    QCOMPARE(size.currentIndex(), -1);
+    QCOMPARE(size.placeholderText(), QString("69 %"));
+    const QImage box = size.grab().toImage();
+    // The face is the middle row's commonest colour, the text its darkest.
+    const int y = box.height() / 2;
+    std::map<QRgb, int> counts;
+    QColor darkest = Qt::white;
+    for (int x = 0; x < box.width() / 2; ++x) {
+      const QColor c = box.pixelColor(x, y);
+      ++counts[c.rgb()];
+      if (roulettes::testing::Luminance(c) < roulettes::testing::Luminance(darkest)) darkest = c;
+    }
+    const QColor face = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                        })->first;
+    const double contrast = roulettes::testing::Contrast(face, darkest);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString("%1 : 1").arg(contrast)));
+    window_->SetZoom(100);
   }
 
   void programIsFoundInstalledOrBesideTheLauncher() {
