@@ -1,6 +1,5 @@
 #include "launcher/LauncherWindow.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QFontInfo>
@@ -9,66 +8,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "launcher/ChoiceBox.h"
+#include "shell/core/Language.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/qt/Dialogs.h"
+#include "shell/qt/Placing.h"
+#include "shell/qt/Suite.h"
 #include "shell/qt/Zoom.h"
 
 namespace roulettes {
 
 namespace {
-
-// "Velikost", a combo box of its own kind so that a screen reader hears it
-// by that name: on Linux Qt names a combo box by the item it shows. The
-// size shown is the selected item of its list, where a screen reader then
-// looks for it.
-class SizeBox : public QComboBox {
- public:
-  SizeBox() {
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int index) { view()->setCurrentIndex(model()->index(index, modelColumn())); });
-  }
-};
-
-// A combo box to a screen reader, named by its accessible name, its size as
-// its value, and its list to choose from.
-class SizeBoxAccessible : public QAccessibleWidget {
- public:
-  explicit SizeBoxAccessible(SizeBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Value) return QAccessibleWidget::text(t);
-    return Box().currentIndex() < 0 ? Box().placeholderText() : Box().currentText();
-  }
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(Box().view()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child->object() == Box().view() ? 0 : -1;
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.expandable = true;
-    state.expanded = Box().view()->isVisible();
-    return state;
-  }
-  QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
-  void doAction(const QString& action) override {
-    if (action == showMenuAction()) {
-      Box().showPopup();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-
- private:
-  QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
-};
-
-QAccessibleInterface* SizeBoxFactory(const QString&, QObject* object) {
-  auto* box = dynamic_cast<SizeBox*>(object);
-  return box ? new SizeBoxAccessible(box) : nullptr;
-}
 
 constexpr int kColumns = 3;
 // "Velikost"'s entry for the whole screen, among the steps' percents.
@@ -79,13 +29,13 @@ constexpr int kFullScreenEntry = 0;
 LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Starter start)
     : tile_runs_(std::move(tiles)),
       picture_box_(picture_box),
-      heading_(new QLabel(QString::fromUtf8(texts::kChooseProgram))),
+      heading_(new QLabel),
       tiles_(new QListWidget),
-      size_(new SizeBox),
+      size_(new ChoiceBox),
+      size_label_(new QLabel),
+      language_(new ChoiceBox),
+      language_label_(new QLabel),
       start_(std::move(start)) {
-  static const bool accessible = (QAccessible::installFactory(SizeBoxFactory), true);
-  (void)accessible;
-  setWindowTitle(QString::fromUtf8(texts::kSuiteName));
   // The programs' font, which the package brings along: where the desktop
   // has no other sans-serif, its default resolves to a monospaced face.
   QFont text = font();
@@ -94,17 +44,14 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   text_pixels_ = QFontInfo(text).pixelSize();
   heading_->setBuddy(tiles_);
 
-  tiles_->setAccessibleName(QString::fromUtf8(texts::kPrograms));
   tiles_->setViewMode(QListView::IconMode);
   tiles_->setMovement(QListView::Static);
   tiles_->setResizeMode(QListView::Adjust);
   tiles_->setWrapping(true);
   tiles_->setWordWrap(true);
   for (const Tile& tile : tile_runs_) {
-    auto* item = new QListWidgetItem(tile.caption, tiles_);
+    auto* item = new QListWidgetItem(tiles_);
     item->setData(Qt::UserRole, tile.program);
-    item->setData(Qt::AccessibleTextRole, tile.caption);
-    item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(texts::kStartsProgram) + tile.caption);
     item->setToolTip(tile.program);
   }
   tiles_->setCurrentRow(0);
@@ -115,7 +62,7 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
   for (const int step : UserSteps()) size_->addItem(QStringLiteral("%1 %").arg(step), step);
-  size_->addItem(QString::fromUtf8(texts::kFullScreen), kFullScreenEntry);
+  size_->addItem(QString(), kFullScreenEntry);
   connect(size_, &QComboBox::activated, this, [this](int index) {
     const int entry = size_->itemData(index).toInt();
     if (entry == kFullScreenEntry) {
@@ -130,22 +77,65 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   QPalette size_colours = size_->palette();
   size_colours.setColor(QPalette::PlaceholderText, size_colours.color(QPalette::ButtonText));
   size_->setPalette(size_colours);
-  // Named by its label, not by the size it shows.
-  const QString size_name = QStringLiteral("Velikost");
-  size_->setAccessibleName(size_name);
-  auto* size_label = new QLabel("&" + size_name + ":");
-  size_label->setBuddy(size_);
+  size_label_->setBuddy(size_);
+  // Each language in its own words, whatever the one in use.
+  for (const roulettes::Language& language : Languages()) {
+    language_->addItem(QString::fromUtf8(language.own_name), QString::fromUtf8(language.code));
+  }
+  connect(language_, &QComboBox::activated, this,
+          [this](int index) { ChooseLanguage(language_->itemData(index).toString().toStdString()); });
+  language_label_->setBuddy(language_);
 
   auto* top = new QHBoxLayout;
   top->addWidget(heading_, 1);
-  top->addWidget(size_label);
+  top->addWidget(size_label_);
   top->addWidget(size_);
+  top->addWidget(language_label_);
+  top->addWidget(language_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(tiles_);
+  ShowTexts();
   zooming_ = new Zooming(*this, *this);
   SetZoom(100);
   tiles_->setFocus();
+}
+
+void LauncherWindow::ShowTexts() {
+  setWindowTitle(QString::fromUtf8(texts::kSuiteName));
+  heading_->setText(QTr(texts::kChooseProgram));
+  tiles_->setAccessibleName(QTr(texts::kPrograms));
+  for (int i = 0; i < tiles_->count(); ++i) {
+    QListWidgetItem& item = *tiles_->item(i);
+    const QString caption = QTr(tile_runs_[std::size_t(i)].caption.toStdString());
+    item.setText(caption);
+    item.setData(Qt::AccessibleTextRole, caption);
+    // Started by the caption a reader hears, not by the file's name.
+    item.setData(Qt::AccessibleDescriptionRole, QTr("Spustí program {program}", {{"program", caption.toStdString()}}));
+  }
+  size_->setItemText(size_->findData(kFullScreenEntry), QTr(texts::kFullScreen));
+  // Each box named by its label, not by what it shows.
+  size_->setAccessibleName(QTr("Velikost"));
+  size_label_->setText(QTr("&Velikost:"));
+  language_->setAccessibleName(QTr("Jazyk"));
+  language_label_->setText(QTr("&Jazyk:"));
+  language_->setCurrentIndex(language_->findData(QString::fromUtf8(LanguageInUse().code)));
+}
+
+void LauncherWindow::ChooseLanguage(std::string_view code) {
+  const bool kept = StoreLanguage(code);
+  SpeakLanguage(code);
+  ShowTexts();
+  // Texts of other lengths: the size measured again.
+  if (isFullScreen()) {
+    LayOut(zooming_->Shown(), size());
+  } else {
+    zooming_->Show(zooming_->Fitting(zooming_->Kept()));
+    KeepOnDesktop(*this);
+  }
+  if (kept || told_language_not_kept_) return;
+  told_language_not_kept_ = true;
+  Warn(QTr("Jazyk se nepodařilo uložit do nastavení, programy se otevřou v dřívějším jazyce."));
 }
 
 void LauncherWindow::Measure(double percent, bool measuring) {
@@ -230,7 +220,7 @@ void LauncherWindow::Start(const QListWidgetItem& item) {
   last_started_ = program;
   since_start_.start();
   if (start_(program)) return;
-  Warn(QStringLiteral("Program %1 se nepodařilo spustit.").arg(program));
+  Warn(QTr("Program {program} se nepodařilo spustit.", {{"program", program.toStdString()}}));
 }
 
 }  // namespace roulettes

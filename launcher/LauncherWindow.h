@@ -1,14 +1,15 @@
 #pragma once
 // The launcher's window: one tile per program, its picture above its
 // caption, in a grid that the mouse and the keyboard both work (arrows move,
-// Enter or a single click starts the program), and "Velikost", the zoom of
-// the launcher and of every program it starts, or "Celá obrazovka", which
-// they all fill. "Velikost" shows the size the windows get, also after a
+// Enter or a single click starts the program), "Velikost", the zoom of the
+// launcher and of every program it starts, or "Celá obrazovka", which they
+// all fill, and "Jazyk", the language of all of them, each language named
+// in itself. "Velikost" shows the size the windows get, also after a
 // program changed it; a step the screen does not hold is refused with the
-// note, as the zoom keys refuse it (Zooming). Every tile carries its
-// caption as its accessible name. The window neither runs the examples nor
-// knows how a program is started: it hands the program's name to `start`,
-// once for a double press.
+// note, as the zoom keys refuse it (Zooming); a language chosen relabels
+// the window at once. Every tile carries its caption as its accessible
+// name. The window neither runs the examples nor knows how a program is
+// started: it hands the program's name to `start`, once for a double press.
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "launcher/Tiles.h"
@@ -34,6 +36,7 @@ class LauncherWindow : public QWidget, private Zoomable {
 
   QListWidget& Tiles() { return *tiles_; }
   QComboBox& Size() { return *size_; }
+  QComboBox& Language() { return *language_; }
   Zooming& Sizes() { return *zooming_; }
   // Scales the window, its text and the pictures, drawn afresh at the
   // screen's resolution; 100 is the natural size. Full screen, it is the
@@ -46,6 +49,9 @@ class LauncherWindow : public QWidget, private Zoomable {
   bool ChooseZoom(int percent) { return zooming_->Choose(percent, true); }
   // The whole screen, for the launcher and every program, kept the same way.
   void ChooseFullScreen() { zooming_->ChooseFullScreen(true); }
+  // The language of the launcher, at once, and of every program started
+  // after, kept the same way.
+  void ChooseLanguage(std::string_view code);
   // Fills the screen, everything inside scaled to it, or returns to the
   // zoom windowed; keeps nothing.
   void SetFullScreen(bool full) { zooming_->SetFullScreen(full); }
@@ -64,6 +70,8 @@ class LauncherWindow : public QWidget, private Zoomable {
   // Everything but the pictures at a zoom; `measuring`, leaving the
   // window's own size as it is.
   void Measure(double percent, bool measuring);
+  // Every text in the language in use.
+  void ShowTexts();
   void Start(const QListWidgetItem& item);
   void Warn(const QString& text);
 
@@ -72,10 +80,14 @@ class LauncherWindow : public QWidget, private Zoomable {
   QLabel* heading_;
   QListWidget* tiles_;
   QComboBox* size_;
+  QLabel* size_label_;
+  QComboBox* language_;
+  QLabel* language_label_;
   Starter start_;
   Zooming* zooming_ = nullptr;
   int text_pixels_;  // the text's pixel height at 100 %
   QSize pictures_;   // the pixels the pictures were last drawn at
+  bool told_language_not_kept_ = false;
   QString last_started_;
   QElapsedTimer since_start_;
 };

@@ -1,13 +1,15 @@
 #include "shell/core/Boxes.h"
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 std::string IconName(BoxKind kind) {
   switch (kind) {
     case BoxKind::Message: return "";
-    case BoxKind::Confirm: return "Otázka";
-    case BoxKind::Error: return "Chyba";
-    case BoxKind::Warning: return "Upozornění";
+    case BoxKind::Confirm: return Tr("Otázka");
+    case BoxKind::Error: return Tr("Chyba");
+    case BoxKind::Warning: return Tr("Upozornění");
   }
   return "";
 }
@@ -27,8 +29,8 @@ Box ErrorBox(const std::string& title, const std::string& text) {
 Box LongAnimationBox(const std::string& caption) {
   return {BoxKind::Confirm,
           caption,
-          "Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?",
-          {{"Uložit", Answer::Yes}, {"Zrušit", Answer::No}},
+          Tr("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
+          {{Tr("Uložit"), Answer::Yes}, {Tr("Zrušit"), Answer::No}},
           0,
           Answer::No};
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/core/FormHost.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
@@ -22,7 +23,7 @@ enum class BoxKind { Message, Confirm, Error, Warning };
 // "Upozornění"); empty for a box without one.
 std::string IconName(BoxKind kind);
 // What it calls the row of a box's buttons.
-inline constexpr const char* kBoxButtons = "Tlačítka";
+inline constexpr const char* kBoxButtons = Marked("Tlačítka");
 
 struct BoxButton {
   // "&" goes before the letter that answers the box, with Alt or without,

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
@@ -64,7 +66,7 @@ std::string FieldName(const FormLayout& layout, const Control& field) {
   const auto [term, ratio] = TermAndRatio(layout, field);
   for (const Control* earlier : layout.Fields()) {
     if (earlier == &field) break;
-    if (!term.empty() && TermAndRatio(layout, *earlier).first == term) return term + kInRatio + ratio;
+    if (!term.empty() && TermAndRatio(layout, *earlier).first == term) return Tr("{term} v poměru {ratio}", {{"term", term}, {"ratio", ratio}});
   }
   return term;
 }
@@ -94,7 +96,7 @@ ControlWords WordsOf(const FormLayout& layout, const Control& control) {
     case ControlKind::Edit:
       return {FieldName(layout, control), FieldDescription(layout, control), ""};
     case ControlKind::Image:
-      return {kEmptySurface, "", ""};
+      return {Tr(kEmptySurface), "", ""};
     case ControlKind::Timer:
       return {};
     case ControlKind::Label:

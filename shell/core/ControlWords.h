@@ -12,13 +12,12 @@
 #include <string>
 
 #include "shell/core/Layout.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
 // The surface before it shows a figure.
-inline constexpr const char* kEmptySurface = "Prázdný obrázek";
-// Between a repeated term and its ratio: "r v poměru d : r".
-inline constexpr const char* kInRatio = " v poměru ";
+inline constexpr const char* kEmptySurface = Marked("Prázdný obrázek");
 
 struct ControlWords {
   std::string name;

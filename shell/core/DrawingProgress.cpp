@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 int DrawingProgress::Percent() const {
@@ -11,22 +13,18 @@ int DrawingProgress::Percent() const {
   return std::clamp(static_cast<int>(std::floor(100 * done / whole)), 0, 99);
 }
 
-namespace {
-
-constexpr const char* kDrawing = "Kreslí se, hotovo ";
-constexpr const char* kPausedAt = "Pozastaveno, hotovo ";
-
-}  // namespace
-
 std::string ProgressText(const DrawingProgress& progress, bool paused) {
-  if (progress.Running()) return (paused ? kPausedAt : kDrawing) + std::to_string(progress.Percent()) + " %.";
-  if (progress.Complete()) return progress.closes ? "Křivka je uzavřená." : "Kreslení skončilo.";
+  if (progress.Running()) {
+    const Places done{{"percent", std::to_string(progress.Percent())}};
+    return paused ? Tr("Pozastaveno, hotovo {percent} %.", done) : Tr("Kreslí se, hotovo {percent} %.", done);
+  }
+  if (progress.Complete()) return progress.closes ? Tr("Křivka je uzavřená.") : Tr("Kreslení skončilo.");
   return "";
 }
 
 std::string ProgressAnnouncement(const DrawingProgress& before, const DrawingProgress& now) {
-  if (now.Running() && !before.Running()) return "Kreslení začalo.";
-  if (now.Complete() && !before.Complete()) return now.closes ? "Křivka se uzavřela." : "Kreslení skončilo.";
+  if (now.Running() && !before.Running()) return Tr("Kreslení začalo.");
+  if (now.Complete() && !before.Complete()) return now.closes ? Tr("Křivka se uzavřela.") : Tr("Kreslení skončilo.");
   return "";
 }
 

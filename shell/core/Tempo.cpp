@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
@@ -22,9 +24,6 @@ constexpr std::array<Step, 6> kSteps = {{
 constexpr int kLast = int(kSteps.size()) - 1;
 
 constexpr const char* kTitlePace = " — ";
-constexpr const char* kTitlePaused = "pozastaveno";
-constexpr const char* kTempoRefused = "Tempo %s program nezná (zná ";
-constexpr const char* kTempoRefusedEnd = "), kreslí rychlostí 1×.";
 
 }  // namespace
 
@@ -44,33 +43,34 @@ std::optional<Tempo> Tempo::Read(std::string_view text) {
 }
 
 std::string PaceText(Tempo tempo, bool paused) {
-  return std::string(paused ? "Pozastaveno, rychlost " : "Rychlost ") + std::string(tempo.Shown());
+  const Places shown{{"tempo", std::string(tempo.Shown())}};
+  return paused ? Tr("Pozastaveno, rychlost {tempo}", shown) : Tr("Rychlost {tempo}", shown);
 }
 
 std::string TitleWithPace(std::string_view caption, Tempo tempo, bool paused) {
   std::string title(caption);
   if (!paused && tempo == Tempo()) return title;
   title += kTitlePace;
-  if (paused) title += kTitlePaused;
+  if (paused) title += Tr("pozastaveno");
   if (paused && tempo != Tempo()) title += ", ";
   if (tempo != Tempo()) title += tempo.Shown();
   return title;
 }
 
 std::string TempoRefusedNote(std::string_view tempo) {
-  std::string note(kTempoRefused);
-  note.replace(note.find("%s"), 2, tempo.empty() ? std::string("„“") : std::string(tempo));
+  std::string known;
   for (int step = 0; step <= kLast; ++step) {
-    if (step > 0) note += ", ";
-    note += kSteps[step].link;
+    if (step > 0) known += ", ";
+    known += kSteps[step].link;
   }
-  return note + kTempoRefusedEnd;
+  return Tr("Tempo {tempo} program nezná (zná {known}), kreslí rychlostí 1×.",
+            {{"tempo", tempo.empty() ? std::string("„“") : std::string(tempo)}, {"known", known}});
 }
 
 std::string PaceAnnouncement(PaceChange change, Tempo tempo, bool paused) {
   switch (change) {
-    case PaceChange::Pause: return paused ? "Pozastaveno" : "Pokračuje";
-    case PaceChange::Step: return "Krok vpřed";
+    case PaceChange::Pause: return paused ? Tr("Pozastaveno") : Tr("Pokračuje");
+    case PaceChange::Step: return Tr("Krok vpřed");
     case PaceChange::Speed: break;
   }
   return PaceText(tempo, paused);

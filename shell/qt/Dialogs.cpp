@@ -83,7 +83,7 @@ std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
     icon->setAccessibleName(QString::fromStdString(IconName(box.kind)));
   }
   if (auto* row = dialog->findChild<QWidget*>(QLatin1String(kButtonRow))) {
-    row->setAccessibleName(QString::fromUtf8(kBoxButtons));
+    row->setAccessibleName(QString::fromStdString(Tr(kBoxButtons)));
   }
   QPushButton* escape = nullptr;
   for (std::size_t i = 0; i < box.buttons.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "shell/qt/Announcer.h"
+#include "shell/qt/Suite.h"
 
 namespace roulettes {
 
@@ -50,5 +51,7 @@ void SayOver(QWidget& window, const QString& text) {
   if (!note) note = new Note(window);
   note->Say(text);
 }
+
+QString ZoomTooLarge() { return QTr("Větší velikost se na obrazovku nevejde"); }
 
 }  // namespace roulettes

@@ -28,6 +28,6 @@ class Note : public QLabel {
 void SayOver(QWidget& window, const QString& text);
 
 // The note of a step larger than the screen holds.
-inline const QString kZoomTooLarge = QStringLiteral("Větší velikost se na obrazovku nevejde");
+QString ZoomTooLarge();
 
 }  // namespace roulettes

@@ -29,8 +29,7 @@ bool StoreZoom(int percent);
 bool StoredFullScreen();
 bool StoreFullScreen(bool full);
 // What a window says, once, when that happens.
-inline const QString kZoomNotKept =
-    QStringLiteral("Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.");
+QString ZoomNotKept();
 
 // The zoom in percent, not a step, at which a window of `size` at 100 %
 // fills `room` in its proportions: as wide as the room or as high.

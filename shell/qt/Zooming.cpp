@@ -148,7 +148,7 @@ void Zooming::Step(int percent, bool up) {
   // and the window says so where the user is looking. Full screen is
   // larger than any step.
   if (up && window_.isFullScreen()) {
-    SayOver(window_, kZoomTooLarge);
+    SayOver(window_, ZoomTooLarge());
     return;
   }
   Choose(percent, up);
@@ -164,7 +164,7 @@ bool Zooming::Choose(int percent, bool refuse_larger) {
     zoomable_.LayOut(windowed_, {});
     KeepOnDesktop(window_);
     zoomable_.ZoomChanged();
-    SayOver(window_, kZoomTooLarge);
+    SayOver(window_, ZoomTooLarge());
     return false;
   }
   kept_ = percent;
@@ -192,7 +192,7 @@ void Zooming::Keep() {
   const bool zoom_kept = StoreZoom(kept_);
   if (!(StoreFullScreen(full_kept_) && zoom_kept) && !told_not_kept_) {
     told_not_kept_ = true;
-    zoomable_.Tell(kZoomNotKept);
+    zoomable_.Tell(ZoomNotKept());
   }
 }
 
