@@ -13,9 +13,7 @@
 #include "programs/Programs.h"
 #include "shell/core/Translation.h"
 #include "shell/picture/WholeFile.h"
-#include "shell/qt/Placing.h"
 #include "shell/qt/Suite.h"
-#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 
@@ -99,13 +97,7 @@ int RunLauncher(int argc, char** argv) {
   for (auto& tile : pending) tiles.push_back(tile.get());
   LauncherWindow window(std::move(tiles), kPictureBox,
                         [dir](const QString& program) { return StartProgram(dir, program); });
-  window.FitZoom(StoredZoom());
-  PlaceOnDesktop(window);
-  if (StoredFullScreen()) {
-    window.SetFullScreen(true);
-  } else {
-    window.show();
-  }
+  window.Sizes().ShowStored();
   return app.exec();
 }
 

@@ -5,14 +5,11 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "launcher/ChoiceBox.h"
+#include "shell/core/Language.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/qt/Dialogs.h"
 #include "shell/qt/Placing.h"
@@ -23,19 +20,7 @@ namespace roulettes {
 
 namespace {
 
-// A tile starts its program on one click, as a menu entry does, whatever the
-// desktop's style says; a double click then starts it once, not twice.
-class SingleClickStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* answer) const override {
-    if (hint == SH_ItemView_ActivateItemOnSingleClick) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, answer);
-  }
-};
-
 constexpr int kColumns = 3;
-constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
 // "Velikost"'s entry for the whole screen, among the steps' percents.
 constexpr int kFullScreenEntry = 0;
 
@@ -59,9 +44,6 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   text_pixels_ = QFontInfo(text).pixelSize();
   heading_->setBuddy(tiles_);
 
-  auto* single_click = new SingleClickStyle;
-  single_click->setParent(tiles_);
-  tiles_->setStyle(single_click);
   tiles_->setViewMode(QListView::IconMode);
   tiles_->setMovement(QListView::Static);
   tiles_->setResizeMode(QListView::Adjust);
@@ -73,13 +55,14 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
     item->setToolTip(tile.program);
   }
   tiles_->setCurrentRow(0);
+  // A tile starts its program on one click, as a menu entry does, whatever
+  // the desktop's style says; a double click, or a click that the style
+  // also takes for an activation, then starts it once, not twice.
+  connect(tiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Start(*item); });
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
-  for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
+  for (const int step : UserSteps()) size_->addItem(QStringLiteral("%1 %").arg(step), step);
   size_->addItem(QString(), kFullScreenEntry);
-  chosen_ = StoredZoom();
-  full_screen_ = StoredFullScreen();
-  ShowChoice();
   connect(size_, &QComboBox::activated, this, [this](int index) {
     const int entry = size_->itemData(index).toInt();
     if (entry == kFullScreenEntry) {
@@ -88,6 +71,12 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
       ChooseZoom(entry);
     }
   });
+  // A size that is no step shows as the box's placeholder: in the colour
+  // of any size it shows, not the pale one of an empty box, which would
+  // read as disabled.
+  QPalette size_colours = size_->palette();
+  size_colours.setColor(QPalette::PlaceholderText, size_colours.color(QPalette::ButtonText));
+  size_->setPalette(size_colours);
   size_label_->setBuddy(size_);
   // Each language in its own words, whatever the one in use.
   for (const roulettes::Language& language : Languages()) {
@@ -106,10 +95,9 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(tiles_);
-  note_ = new Note(*this);
   ShowTexts();
+  zooming_ = new Zooming(*this, *this);
   SetZoom(100);
-  AddZoomKeys();
   tiles_->setFocus();
 }
 
@@ -119,11 +107,11 @@ void LauncherWindow::ShowTexts() {
   tiles_->setAccessibleName(QTr(texts::kPrograms));
   for (int i = 0; i < tiles_->count(); ++i) {
     QListWidgetItem& item = *tiles_->item(i);
-    const QString program = item.data(Qt::UserRole).toString();
     const QString caption = QTr(tile_runs_[std::size_t(i)].caption.toStdString());
     item.setText(caption);
     item.setData(Qt::AccessibleTextRole, caption);
-    item.setData(Qt::AccessibleDescriptionRole, QTr("Spustí program {program}", {{"program", program.toStdString()}}));
+    // Started by the caption a reader hears, not by the file's name.
+    item.setData(Qt::AccessibleDescriptionRole, QTr("Spustí program {program}", {{"program", caption.toStdString()}}));
   }
   size_->setItemText(size_->findData(kFullScreenEntry), QTr(texts::kFullScreen));
   // Each box named by its label, not by what it shows.
@@ -138,11 +126,11 @@ void LauncherWindow::ChooseLanguage(std::string_view code) {
   const bool kept = StoreLanguage(code);
   SpeakLanguage(code);
   ShowTexts();
+  // Texts of other lengths: the size measured again.
   if (isFullScreen()) {
-    filled_ = {};
-    Fill(screen()->geometry().size());
+    LayOut(zooming_->Shown(), size());
   } else {
-    FitZoom(chosen_);
+    zooming_->Show(zooming_->Fitting(zooming_->Kept()));
     KeepOnDesktop(*this);
   }
   if (kept || told_language_not_kept_) return;
@@ -150,8 +138,7 @@ void LauncherWindow::ChooseLanguage(std::string_view code) {
   Warn(QTr("Jazyk se nepodařilo uložit do nastavení, programy se otevřou v dřívějším jazyce."));
 }
 
-void LauncherWindow::SetZoom(double percent) {
-  zoom_ = percent;
+void LauncherWindow::Measure(double percent, bool measuring) {
   QFont text = font();
   text.setPixelSize(std::max(1, Zoomed(text_pixels_, percent)));
   setFont(text);
@@ -162,10 +149,7 @@ void LauncherWindow::SetZoom(double percent) {
   const int line = QFontMetrics(text).lineSpacing();
   const QSize cell(box.width() + Zoomed(16, percent), box.height() + 2 * line + Zoomed(16, percent));
   tiles_->setGridSize(cell + QSize(Zoomed(8, percent), Zoomed(8, percent)));
-  for (int i = 0; i < tiles_->count(); ++i) {
-    tiles_->item(i)->setIcon(QIcon(QPixmap::fromImage(TilePicture(tile_runs_[std::size_t(i)], box, devicePixelRatioF()))));
-    tiles_->item(i)->setSizeHint(cell);
-  }
+  for (int i = 0; i < tiles_->count(); ++i) tiles_->item(i)->setSizeHint(cell);
   // Three columns fit even beside a scroll bar, which a screen too low for
   // all the rows needs.
   const int rows = (tiles_->count() + kColumns - 1) / kColumns;
@@ -176,157 +160,54 @@ void LauncherWindow::SetZoom(double percent) {
   // Full screen, the tiles stay three a row, in the middle; a window the
   // user widened may show more.
   tiles_->setMaximumWidth(isFullScreen() ? tiles_->minimumWidth() : QWIDGETSIZE_MAX);
-  if (layout()) {
-    layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
-    // Full screen, the layout must not set the window's least size: larger
-    // than the window before the screen's window system has resized it, it
-    // would resize the window, and so end its full screen.
-    layout()->setSizeConstraint(isFullScreen() ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
-    layout()->activate();
+  layout()->setAlignment(tiles_, isFullScreen() ? Qt::AlignHCenter : Qt::Alignment());
+  // Full screen, the layout must not set the window's least size: larger
+  // than the window before the screen's window system has resized it, it
+  // would resize the window, and so end its full screen. Nor must a size
+  // only measured resize the window.
+  layout()->setSizeConstraint(isFullScreen() || measuring ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
+  layout()->activate();
+}
+
+QSize LauncherWindow::SizeAt(double percent) {
+  Measure(percent, true);
+  return sizeHint();
+}
+
+void LauncherWindow::LayOut(double percent, QSize room) {
+  Measure(percent, false);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(tiles_->iconSize()) * ratio).toSize();
+  if (pixels != pictures_) {
+    pictures_ = pixels;
+    for (int i = 0; i < tiles_->count(); ++i) {
+      tiles_->item(i)->setIcon(
+          QIcon(QPixmap::fromImage(TilePicture(tile_runs_[std::size_t(i)], tiles_->iconSize(), ratio))));
+    }
   }
-  if (!isFullScreen()) resize(sizeHint());
+  if (room.isEmpty()) resize(sizeHint());
 }
 
-int LauncherWindow::FitZoom(int wanted) {
-  // Text, margins and the size box do not scale in proportion: each step is
-  // tried at its real size.
-  const QSize room = FreeArea(*this);
-  for (const int percent : StepsDownFrom(wanted)) {
-    SetZoom(percent);
-    if (sizeHint().width() <= room.width() && sizeHint().height() <= room.height()) return percent;
+void LauncherWindow::ZoomChanged() {
+  if (zooming_->Filling()) {
+    size_->setCurrentIndex(size_->findData(kFullScreenEntry));
+    return;
   }
-  return int(zoom_);  // the smallest, with the tiles scrolling
-}
-
-void LauncherWindow::ChooseZoom(int percent) {
-  const bool kept = StoreZoom(percent) && StoreFullScreen(false);
-  chosen_ = percent;
-  full_screen_ = false;
-  ShowChoice();
-  if (isFullScreen()) {
-    SetFullScreen(false);
-  } else {
-    FitZoom(percent);
-    KeepOnDesktop(*this);
-  }
-  Kept(kept);
-}
-
-void LauncherWindow::ChooseFullScreen() {
-  const bool kept = StoreFullScreen(true);
-  full_screen_ = true;
-  ShowChoice();
-  SetFullScreen(true);
-  Kept(kept);
-}
-
-void LauncherWindow::Kept(bool kept) {
-  if (kept || told_zoom_not_kept_) return;
-  told_zoom_not_kept_ = true;
-  Warn(ZoomNotKept());
-}
-
-void LauncherWindow::ShowChoice() {
-  size_->setCurrentIndex(size_->findData(full_screen_ ? kFullScreenEntry : chosen_));
-}
-
-void LauncherWindow::FollowStoredChoice() {
-  const int stored = StoredZoom();
-  const bool full = StoredFullScreen();
-  if (stored == chosen_ && full == full_screen_) return;
-  chosen_ = stored;
-  full_screen_ = full;
-  ShowChoice();
-  if (full != isFullScreen()) {
-    SetFullScreen(full);
-  } else if (!full) {
-    FitZoom(stored);
-    KeepOnDesktop(*this);
-  }
-}
-
-void LauncherWindow::SetFullScreen(bool full) {
-  if (full == isFullScreen()) return;
-  if (full) {
-    windowed_at_ = geometry().topLeft();
-    showFullScreen();
-    Fill(screen()->geometry().size());
-  } else {
-    showNormal();
-    filled_ = {};
-    FitZoom(chosen_);
-    setGeometry(QRect(windowed_at_, size()));
-    KeepOnDesktop(*this);
-  }
-}
-
-void LauncherWindow::Fill(QSize room) {
-  if (room == filled_) return;
-  filled_ = room;
-  // Text, margins and the size box do not scale in proportion: from the
-  // proportion at 100 %, a few tries make it fit.
-  SetZoom(100);
-  double percent = FillingZoom(sizeHint(), room);
-  for (int tries = 0; tries < 4; ++tries) {
-    SetZoom(percent);
-    const QSize hint = sizeHint();
-    if (hint.width() <= room.width() && hint.height() <= room.height()) return;
-    percent *= std::min(double(room.width()) / hint.width(), double(room.height()) / hint.height()) * 0.99;
-  }
+  // The step where the window has it; else the size it has, which is no
+  // step of the list.
+  const int step = size_->findData(zooming_->Kept());
+  const bool at_step = step >= 0 && zooming_->Windowed() == zooming_->Kept();
+  size_->setPlaceholderText(QStringLiteral("%1 %").arg(std::lround(zooming_->Windowed())));
+  size_->setCurrentIndex(at_step ? step : -1);
 }
 
 void LauncherWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowStoredChoice();
-  // Out of full screen by the window manager's hand: back to the step.
-  if (event->type() == QEvent::WindowStateChange && !filled_.isEmpty() && !isFullScreen()) {
-    filled_ = {};
-    FitZoom(chosen_);
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) zooming_->FollowStored();
   QWidget::changeEvent(event);
 }
 
-void LauncherWindow::resizeEvent(QResizeEvent* event) {
-  // The window's size may lag behind the screen's for a while; the screen
-  // is what it will fill.
-  if (isFullScreen()) Fill(screen()->geometry().size());
-  QWidget::resizeEvent(event);
-}
-
 void LauncherWindow::Warn(const QString& text) {
-  RunBox(*this, WarningBox(windowTitle().toStdString(), text.toStdString()), zoom_);
-}
-
-void LauncherWindow::AddZoomKeys() {
-  // As in the programs: a step up only where the screen holds it, else a
-  // note says so; full screen is larger than any step.
-  const auto step_to = [this](int percent, bool up) {
-    const double before = zoom_;
-    if (up && (isFullScreen() || FitZoom(percent) != percent)) {
-      if (!isFullScreen()) SetZoom(before);
-      note_->Say(ZoomTooLarge());
-      return;
-    }
-    ChooseZoom(percent);
-  };
-  for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this,
-            [this, step_to] { step_to(NextZoom(int(std::floor(zoom_))), true); });
-  }
-  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
-          [this, step_to] { step_to(PreviousZoom(int(std::ceil(zoom_))), false); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-          [step_to] { step_to(100, false); });
-  connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
-    if (isFullScreen()) {
-      ChooseZoom(chosen_);
-    } else {
-      ChooseFullScreen();
-    }
-  });
-  // Nothing else in the launcher answers Escape.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-    if (isFullScreen()) ChooseZoom(chosen_);
-  });
+  RunBox(*this, WarningBox(windowTitle().toStdString(), text.toStdString()), Zoom());
 }
 
 void LauncherWindow::Start(const QListWidgetItem& item) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ TEST(ControlWords, FieldsAreNamedByTheirRowAndDescribedByTheirSection) {
       {"inner_tracer", "Edit2", {"a", "Zadejte poměr r/a", ""}},
       {"inner_pen_tracer", "Edit1", {"r", "Zadejte poměr r/a", ""}},
       {"inner_pen_tracer", "Edit3", {"d", pen_ratio, ""}},
-      {"inner_pen_tracer", "Edit4", {"r", pen_ratio, ""}},
-      {"outer_pen_tracer", "Edit4", {"r", pen_ratio, ""}},
+      // The second r is told apart by its ratio.
+      {"inner_pen_tracer", "Edit4", {"r v poměru d : r", pen_ratio, ""}},
+      {"outer_pen_tracer", "Edit4", {"r v poměru d : r", pen_ratio, ""}},
       {"line_tracer", "Edit1", {"d", "Zadejte d/a: d/a>1  - prodloužená, d/a < 1 - zkrácená", ""}},
       {"line_roller", "Edit2", {"a", "Zadejte d/a: d/a>1  - prodloužená, d/a < 1 - zkrácená", ""}},
   };
@@ -50,15 +52,18 @@ TEST(ControlWords, FieldsAreNamedByTheirRowAndDescribedByTheirSection) {
 
 class EveryProgram : public ::testing::TestWithParam<ProgramEntry> {};
 
-// A field's name is the letter its message names, and its description the
-// instruction to enter the ratio of its row: "Zadejte" and "r/a" for r : a.
+// A field's name begins with the letter its message names, no two fields
+// of a window sound alike, and its description is the instruction to enter
+// the ratio of its row: "Zadejte" and "r/a" for r : a.
 TEST_P(EveryProgram, NamesEachFieldAsItsMessageDoes) {
   const FormLayout& layout = GetParam().make()->Layout();
   const auto fields = layout.Fields();
+  std::set<std::string> names;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const ControlWords words = WordsOf(layout, *fields[i]);
     SCOPED_TRACE(fields[i]->name);
-    EXPECT_EQ(words.name, std::string(1, fields[i]->letter));
+    EXPECT_EQ(words.name.substr(0, 1), std::string(1, fields[i]->letter));
+    EXPECT_TRUE(names.insert(words.name).second) << words.name << " twice";
     // Fields come in pairs, the two terms of one ratio.
     const std::string ratio = std::string(1, fields[i & ~1u]->letter) + "/" + fields[i | 1u]->letter;
     EXPECT_EQ(words.description.rfind("Zadejte ", 0), 0u) << words.description;

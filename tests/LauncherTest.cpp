@@ -10,15 +10,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "launcher/LauncherWindow.h"
 #include "launcher/ProgramFiles.h"
 #include "launcher/Tiles.h"
 #include "programs/Programs.h"
+#include "shell/qt/FocusRing.h"
 #include "shell/qt/Suite.h"
 #include "tests/AnswerNextBox.h"
+#include "tests/FocusRingSeen.h"
 
 using namespace roulettes;
+using roulettes::testing::RingOf;
 
 namespace {
 
@@ -119,6 +124,58 @@ class LauncherTest : public QObject {
     refused_.clear();
   }
 
+  // The current tile is ringed while the list has the focus, and not when
+  // "Velikost" has it, which is ringed then; each ring as a projector shows
+  // it (the style JoinSuite puts on the application).
+  void theTileAndTheSizeShowWhichHasTheFocus() {
+    InstallFocusRing(*qApp);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QListWidget& list = window_->Tiles();
+    QComboBox& size = window_->Size();
+    const qreal ratio = list.devicePixelRatioF();
+    const QRect tile = list.visualRect(list.currentIndex());
+    const QRect tile_pixels(tile.topLeft() * ratio, tile.size() * ratio);
+    const auto grab = [](QWidget& widget) { return widget.grab().toImage(); };
+    size.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(size.hasFocus());
+    const QImage tiles_without = grab(*list.viewport()), size_with = grab(size);
+    list.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list.hasFocus());
+    const QImage tiles_with = grab(*list.viewport()), size_without = grab(size);
+    for (const auto& [what, ring] : {std::pair{"the tile", RingOf(tiles_without, tiles_with, tile_pixels)},
+                                     std::pair{"Velikost", RingOf(size_without, size_with, size_with.rect())}}) {
+      QVERIFY2(ring.width >= 2, qPrintable(QString("%1: %2 device pixels").arg(what).arg(ring.width)));
+      QVERIFY2(ring.contrast >= 3, qPrintable(QString("%1: %2 : 1").arg(what).arg(ring.contrast)));
+    }
+  }
+
+  // A size that is no step (the largest the screen holds below the step
+  // kept) is as legible in "Velikost" as a step: its text 4.5 : 1 against
+  // the box's face, as WCAG asks of text.
+  void velikostShowsASizeThatIsNoStepLegibly() {
+    QComboBox& size = window_->Size();
+    window_->SetZoom(69);
+    QCOMPARE(size.currentIndex(), -1);
+    QCOMPARE(size.placeholderText(), QString("69 %"));
+    const QImage box = size.grab().toImage();
+    // The face is the middle row's commonest colour, the text its darkest.
+    const int y = box.height() / 2;
+    std::map<QRgb, int> counts;
+    QColor darkest = Qt::white;
+    for (int x = 0; x < box.width() / 2; ++x) {
+      const QColor c = box.pixelColor(x, y);
+      ++counts[c.rgb()];
+      if (roulettes::testing::Luminance(c) < roulettes::testing::Luminance(darkest)) darkest = c;
+    }
+    const QColor face = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                        })->first;
+    const double contrast = roulettes::testing::Contrast(face, darkest);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString("%1 : 1").arg(contrast)));
+    window_->SetZoom(100);
+  }
+
   // "Jazyk" lists every language in its own words; one chosen relabels the
   // window at once and is kept for the programs it starts.
   void aLanguageChosenRelabelsTheWindowAndIsKept() {
@@ -134,7 +191,7 @@ class LauncherTest : public QObject {
     QCOMPARE(languages.currentText(), QStringLiteral("українська"));
     QCOMPARE(window_->Tiles().item(3)->text(), QStringLiteral("Гіпоциклоїда"));
     QCOMPARE(window_->Tiles().item(3)->data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("Запускає програму inner_tracer"));
+             QStringLiteral("Запускає програму Гіпоциклоїда"));
     QCOMPARE(window_->Tiles().accessibleName(), QStringLiteral("Програми"));
     QCOMPARE(window_->Size().accessibleName(), QStringLiteral("Розмір"));
     QCOMPARE(window_->Size().itemText(window_->Size().count() - 1), QStringLiteral("На весь екран"));

@@ -82,13 +82,23 @@ TEST(LiveFormLink, OpensItsFigureAtTheTempoItAsksForCountedFromThen) {
     const char* pace;
     const char* shown;     // the link of the figure on show
     long long form_time;  // at real time 300, the link opened at 200
+    const char* note;     // what the window says over itself
   };
+  // A tempo that is not one of the steps still opens the figure, at 1×,
+  // and the window says why.
+  const char* refused = "Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×.";
   const Case cases[] = {
-      {"r:a=1:3", true, "Rychlost 1×", "r:a=1:3", 300},
-      {"r:a=1:3&tempo=10", true, "Rychlost 10×", "r:a=1:3&tempo=10", 1200},
-      {"r:a=1:3&tempo=0.25", true, "Rychlost ¼×", "r:a=1:3&tempo=0.25", 225},
-      {"r:a=1:3&tempo=3", false, "Rychlost 1×", "", 300},
-      {"q:r=1:3&tempo=10", false, "Rychlost 1×", "", 300},
+      {"r:a=1:3", true, "Rychlost 1×", "r:a=1:3", 300, ""},
+      {"r:a=1:3&tempo=10", true, "Rychlost 10×", "r:a=1:3&tempo=10", 1200, ""},
+      {"r:a=1:3&tempo=0.25", true, "Rychlost ¼×", "r:a=1:3&tempo=0.25", 225, ""},
+      {"r:a=1:3&tempo=3", true, "Rychlost 1×", "r:a=1:3", 300, refused},
+      {"tempo=3&r:a=1:3", true, "Rychlost 1×", "r:a=1:3", 300, refused},
+      {"r:a=1:3&tempo=", true, "Rychlost 1×", "r:a=1:3", 300,
+       "Tempo „“ program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."},
+      {"tempo=3", false, "Rychlost 1×", "", 300, ""},
+      {"r:a=1:3&tempo=3&tempo=10", false, "Rychlost 1×", "", 300, ""},
+      {"q:r=1:3&tempo=10", false, "Rychlost 1×", "", 300, ""},
+      {"q:r=1:3&tempo=3", false, "Rychlost 1×", "", 300, ""},
   };
   for (const Case& c : cases) {
     Live live("inner_tracer");
@@ -97,6 +107,8 @@ TEST(LiveFormLink, OpensItsFigureAtTheTempoItAsksForCountedFromThen) {
     EXPECT_EQ(status.pace, c.pace) << c.link;
     EXPECT_EQ(status.link, c.shown) << c.link;
     EXPECT_EQ(live.front.fields["Edit2"], c.opens ? "3" : "") << c.link;
+    EXPECT_EQ(live.form.News().note, c.note) << c.link;
+    EXPECT_EQ(live.form.News().note, "") << c.link << ": said once";
     live.form.RunTo(300);
     EXPECT_EQ(live.form.Clock().Now(), c.form_time) << c.link;
   }
@@ -338,6 +350,43 @@ TEST(LiveFormSound, TheFrontEndsSamplesAreTheDriversWav) {
   EXPECT_TRUE(std::all_of(driver->begin() + std::ptrdiff_t(made.size()), driver->end(),
                           [](std::int16_t sample) { return sample == 0; }))
       << "then silence";
+}
+
+// The pace shows where a class sees it, after the window's caption, and the
+// surface's description says that its drawing is paused.
+TEST(LiveFormNews, TheTitleAndTheSurfaceTellThePace) {
+  Live live("inner_tracer");
+  EXPECT_EQ(live.form.News().title, "Hypocykloida") << "the first time";
+  live.Ok("1", "3");
+  EXPECT_EQ(live.form.News().title, std::nullopt) << "unchanged";
+  const std::pair<Command, const char*> steps[] = {
+      {Command::Pause, "Hypocykloida — pozastaveno"},
+      {Command::Faster, "Hypocykloida — pozastaveno, 2×"},
+      {Command::Pause, "Hypocykloida — 2×"},
+      {Command::Faster, "Hypocykloida — 5×"},
+      {Command::Faster, "Hypocykloida — 10×"},
+      {Command::Slower, "Hypocykloida — 5×"},
+  };
+  double now = 0;
+  for (const auto& [command, title] : steps) {
+    live.form.Run(command, now += 10);
+    EXPECT_EQ(live.form.News().title, title) << EntryOf(command).name;
+  }
+  live.form.Run(Command::Slower, now += 10);
+  live.form.Run(Command::Slower, now += 10);
+  EXPECT_EQ(live.form.News().title, "Hypocykloida");
+
+  live.form.RunTo(now += 300);
+  live.form.News();
+  live.form.Run(Command::Pause, now += 10);
+  const std::string done = std::to_string(FigureProgress(live.form.Form()).Percent()) + " %.";
+  LiveNews news = live.form.News();
+  ASSERT_TRUE(news.words);
+  EXPECT_EQ(news.words->description, "Pozastaveno, hotovo " + done);
+  live.form.Run(Command::Pause, now += 10);
+  news = live.form.News();
+  ASSERT_TRUE(news.words);
+  EXPECT_EQ(news.words->description, "Kreslí se, hotovo " + done);
 }
 
 // FixtureProgram's Timer1 ticks every 10 ms; the front end is held up for a

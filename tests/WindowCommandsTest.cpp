@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,8 @@ QDebug operator<<(QDebug debug, const Entry& entry) {
 // top left corner. No entries when no menu came. The window that was active
 // is so again after, which the offscreen platform does not always see to
 // when a popup closes.
-QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nullptr) {
+// `selected`, where given, gets the item selected as the menu opened.
+QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nullptr, QString* selected = nullptr) {
   QWidget* active = QApplication::activeWindow();
   QList<Entry> entries;
   bool seen = false;
@@ -60,6 +62,7 @@ QList<Entry> MenuOpenedBy(const std::function<void()>& open, QPoint* corner = nu
                       action->isChecked()});
     }
     if (corner) *corner = menu->pos();
+    if (selected) *selected = menu->activeAction() ? menu->activeAction()->text() : QString();
     menu->close();
   });
   poll.start();
@@ -140,23 +143,62 @@ class WindowCommandsTest : public QObject {
   void theSoundIsTurnedOnByItsKeyAndAWindowWithoutAnOutputSaysSoOnce() {
     ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
     QVERIFY(shown.ready);
-    auto* note = shown.window.findChild<QLabel*>(QStringLiteral("Note"));
-    QVERIFY(note);
     const auto on = [&] { return shown.window.Live().StateOf(Command::Sound).checked; };
     QVERIFY(!on());
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
     QVERIFY(on());
     QVERIFY(!shown.window.isFullScreen());
     const bool silent = !SoundOut::OutputThere();
-    QCOMPARE(note->isVisible(), silent);
+    // The window's note is made by the first thing it says.
+    auto* note = shown.window.findChild<QLabel*>(QStringLiteral("Note"));
+    QCOMPARE(note && note->isVisible(), silent);
     if (silent) QCOMPARE(note->text(), QString::fromUtf8(texts::kNoSoundDevice));
-    note->hide();
+    if (note) note->hide();
     shown.Ok("1", "3");
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
     QVERIFY(!on());
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F11, Qt::ShiftModifier);
     QVERIFY(on());
-    QVERIFY(!note->isVisible());
+    QVERIFY(!note || !note->isVisible());
+  }
+
+  // Opened by a key, the menu has an item selected for a screen reader to
+  // read: the first that can be chosen.
+  void aKeyOpensTheMenuWithItsFirstItemSelected() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QString selected;
+    MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_F10, Qt::ShiftModifier); }, nullptr, &selected);
+    QCOMPARE(selected, QString("Zvuk"));
+    shown.Ok("1", "3");
+    MenuOpenedBy([&] { QTest::keyClick(shown.Field("Edit1"), Qt::Key_Menu); }, nullptr, &selected);
+    QCOMPARE(selected, QString("Kopírovat obrázek"));
+  }
+
+  // The pace where a class sees it: in the title, after the caption.
+  void theTitleTellsThePace() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    shown.Ok("1", "3");
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida"));
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida — pozastaveno"));
+    QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(shown.Field("Edit1"), Qt::Key_F4);
+    QCOMPARE(shown.window.windowTitle(), QString("Hypocykloida — 10×"));
+  }
+
+  // A link's tempo that the window does not know: the figure at 1×, and
+  // the window says why over itself.
+  void aRefusedTempoIsToldInTheWindow() {
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QVERIFY(shown.window.OpenFigureLink("r:a=1:3&tempo=3"));
+    QCOMPARE(shown.Field("Edit2")->text(), QString("3"));
+    QCOMPARE(shown.window.Live().Status().pace, std::string("Rychlost 1×"));
+    const auto* note = shown.window.findChild<QLabel*>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QString("Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."));
   }
 
   void shiftF10AndTheMenuKeyOpenTheMenuUnderTheFocusedControl_data() {
@@ -270,7 +312,7 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!TestSeam::ClockTimer(shown.window).isActive());
     const double angle = shown.State("TraceAngle");
     const long long time = clock.Now();
-    QTest::qWait(300);
+    TestSeam::PassTime(shown.window, 300);
     QCOMPARE(shown.State("TraceAngle"), angle);
     QCOMPARE(clock.Now(), time);
     int timer1 = 0, timer2 = 0;
@@ -299,7 +341,8 @@ class WindowCommandsTest : public QObject {
   void aLinksTempoOpensTheWindowAtItAndANewWindowAtOne() {
     ShownWindow linked("inner_tracer");
     QVERIFY(linked.ready);
-    QVERIFY(!linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
+    // A tempo that is none of the steps: the figure still, at 1×.
+    QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
     QCOMPARE(linked.window.Live().Clock().Pace(), Tempo());
     QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=10"));
     QCOMPARE(Shown(linked.window.Live().Clock().Pace()), QString("10×"));
@@ -309,8 +352,9 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!fresh.window.Live().Clock().Paused());
   }
 
-  // A link at 10×, paused for five seconds half way: once the trace is
-  // complete, the picture is the script driver's, pixel for pixel.
+  // A link at 10×, paused for five seconds half way (passed at once): once
+  // the trace is complete, the picture is the script driver's, pixel for
+  // pixel.
   void aPauseInTheMiddleLeavesTheFinishedPictureTheDrivers() {
     QTemporaryDir dir;
     const QString png = dir.filePath("driver.png");
@@ -329,7 +373,7 @@ class WindowCommandsTest : public QObject {
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
     const double paused_at = shown.State("TraceAngle");
     QVERIFY(paused_at < 1080);
-    QTest::qWait(5000);
+    TestSeam::PassTime(shown.window, 5000);
     QCOMPARE(shown.State("TraceAngle"), paused_at);
     QTest::keyClick(shown.Field("Edit1"), Qt::Key_F8);
     QTRY_VERIFY_WITH_TIMEOUT(shown.State("TraceAngle") >= 1080, 20000);

@@ -20,17 +20,21 @@
 #include "programs/Programs.h"
 #include "shell/core/Form.h"
 #include "shell/headless/TimerClock.h"
+#include "shell/qt/FocusRing.h"
 #include "shell/qt/Placing.h"
 #include "shell/qt/TestSeam.h"
 #include "shell/qt/Window.h"
 #include "tests/AnswerNextBox.h"
 #include "tests/FixtureProgram.h"
+#include "tests/FocusRingSeen.h"
 #include "tests/ShownWindow.h"
 #include "tests/Speaking.h"
 
 using namespace roulettes;
 using roulettes::testing::FixtureProgram;
 using roulettes::testing::ShownWindow;
+using roulettes::testing::RingOf;
+using roulettes::testing::RingSeen;
 using roulettes::testing::Speaking;
 
 namespace {
@@ -533,6 +537,28 @@ class WindowTest : public QObject {
     QVERIFY(shown.window.Control("Button2")->isEnabled());
     QVERIFY(!shown.window.Control("Button1")->isEnabled());
     QCOMPARE(shown.State("MaxAngle"), 1140.0);
+  }
+
+  // A focused button is ringed as a projector shows it: at least 2 device
+  // pixels, 3 : 1 against what was there and against its face (WCAG
+  // 1.4.11), at 100 % and on a screen scaled to 200 %. Last, since it puts
+  // the suite's style on the application, as JoinSuite does.
+  void aFocusedButtonHasARingAProjectorShows() {
+    InstallFocusRing(*qApp);
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    for (const char* name : {"Button1", "Button3", "Button2"}) {
+      QWidget* button = shown.window.Control(name);
+      shown.Field("Edit1")->setFocus();
+      QTRY_VERIFY(!button->hasFocus());
+      const QImage without = button->grab().toImage();
+      button->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(button->hasFocus());
+      const QImage with = button->grab().toImage();
+      const RingSeen ring = RingOf(without, with, with.rect());
+      QVERIFY2(ring.width >= 2, qPrintable(QString("%1: %2 device pixels").arg(name).arg(ring.width)));
+      QVERIFY2(ring.contrast >= 3, qPrintable(QString("%1: %2 : 1").arg(name).arg(ring.contrast)));
+    }
   }
 };
 

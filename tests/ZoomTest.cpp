@@ -10,12 +10,15 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -45,9 +48,37 @@ bool WhollyOnScreen(const QWidget& window) {
 }
 
 // Whether a window of this size at 100 % would fit the screen at a zoom.
-bool Fits(const QWidget& window, QSize at100, int percent) {
-  return FittingZoom(percent, at100, FreeArea(window)) == percent;
+bool Fits(const QWidget& window, QSize at100, double percent) {
+  const QSize room = FreeArea(window);
+  return Zoomed(at100.width(), percent) <= room.width() && Zoomed(at100.height(), percent) <= room.height();
 }
+
+// Whether the launcher would fit the screen at a zoom; it is left at the
+// zoom it had.
+bool Fits(LauncherWindow& launcher, double percent) {
+  const double before = launcher.Zoom();
+  launcher.SetZoom(percent);
+  const QSize hint = launcher.sizeHint(), room = FreeArea(launcher);
+  launcher.SetZoom(before);
+  return hint.width() <= room.width() && hint.height() <= room.height();
+}
+
+// What "Velikost" shows: a step of its list, or the size the windows have.
+QString ShownSize(LauncherWindow& launcher) {
+  const QComboBox& box = launcher.Size();
+  return box.currentIndex() < 0 ? box.placeholderText() : box.currentText();
+}
+
+QString Percent(double zoom) { return QStringLiteral("%1 %").arg(std::lround(zoom)); }
+
+std::vector<Tile> AllTiles() {
+  std::vector<Tile> tiles;
+  for (auto& tile : StartTiles()) tiles.push_back(tile.get());
+  return tiles;
+}
+
+// Whether `a` is nowhere larger than `b`.
+bool NoLarger(QSize a, QSize b) { return a.width() <= b.width() && a.height() <= b.height(); }
 
 // An environment variable set, or unset, for as long as this lives.
 class Variable {
@@ -141,6 +172,35 @@ int TextPixels(const QMessageBox& box) {
 
 }  // namespace
 
+// Named, not anonymous: the test's lambdas hold them.
+namespace roulettes::testing {
+
+// A box's icon as shown: its side in the window's pixels, and whether it is
+// a picture of the screen's resolution (as many pixels as the side takes
+// on the screen). A side of 0 where the box has no icon.
+struct IconSeen {
+  int side = 0;
+  bool sharp = false;
+};
+
+IconSeen IconOf(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (box.icon() == QMessageBox::NoIcon || !label) return {};
+  const QPixmap icon = label->pixmap();
+  const QSizeF side = icon.deviceIndependentSize();
+  return {int(std::lround(side.width())), QSizeF(icon.size()) == side * box.devicePixelRatio()};
+}
+
+struct BoxSeen {
+  int text = 0;  // none where no box came
+  IconSeen icon;
+};
+
+}  // namespace roulettes::testing
+
+using roulettes::testing::BoxSeen;
+using roulettes::testing::IconOf;
+
 class ZoomTest : public QObject {
   Q_OBJECT
 
@@ -184,9 +244,9 @@ class ZoomTest : public QObject {
     ShowAtStoredZoom(window, 0);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const int opened = window.Zoom();
+    const double opened = window.Zoom();
     // Up as far as the screen holds, and no further.
-    int largest = opened;
+    double largest = opened;
     for (const int step : kSteps) {
       if (step > opened && Fits(window, window.SizeAt100(), step)) largest = step;
     }
@@ -197,9 +257,9 @@ class ZoomTest : public QObject {
     if (largest > opened) {
       QCOMPARE(StoredZoom(), largest);
       QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier);
-      QCOMPARE(window.Zoom(), PreviousZoom(largest));
+      QCOMPARE(window.Zoom(), double(PreviousZoom(int(largest))));
       QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
-      QCOMPARE(window.Zoom(), 100);
+      QCOMPARE(window.Zoom(), 100.0);
       QCOMPARE(StoredZoom(), 100);
     }
     QVERIFY(static_cast<QLineEdit*>(field)->text().isEmpty());  // the keys typed nothing
@@ -223,21 +283,76 @@ class ZoomTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(WhollyOnScreen(window));
     QVERIFY(window.Zoom() <= chosen);
-    if (Fits(window, window.SizeAt100(), chosen)) QCOMPARE(window.Zoom(), chosen);
-    if (window.Zoom() >= 100 && window.Zoom() < chosen) QVERIFY(!Fits(window, window.SizeAt100(), NextZoom(window.Zoom())));
+    if (Fits(window, window.SizeAt100(), chosen)) QCOMPARE(window.Zoom(), double(chosen));
+    if (window.Zoom() >= 100 && window.Zoom() < chosen) {
+      QVERIFY(!Fits(window, window.SizeAt100(), NextZoom(int(window.Zoom()))));
+    }
+  }
+
+  // Where the step kept does not fit the screen (a system scale of 1.5
+  // leaves 910 × 512 of 1366 × 768), a window opens at the largest size
+  // that fits below it, not a step smaller; Ctrl+- never makes it larger,
+  // nor Ctrl+0 where 100 % does not fit. The launcher the same.
+  void aWindowOpensAtTheLargestSizeThatFitsAndTheKeysNeverEnlargeIt_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("kept");
+    for (const char* program : {"inner_tracer", "outer_pen_tracer", "the launcher"}) {
+      for (const int kept : {100, 300}) QTest::addRow("%s, %d %% kept", program, kept) << program << kept;
+    }
+  }
+
+  void aWindowOpensAtTheLargestSizeThatFitsAndTheKeysNeverEnlargeIt() {
+    QFETCH(QString, program);
+    QFETCH(int, kept);
+    StoreZoom(kept);
+    StoreFullScreen(false);
+    std::unique_ptr<CurveProgram> curve;
+    std::unique_ptr<QWidget> window;
+    std::function<bool(double)> fits;
+    std::function<double()> zoom;
+    if (program == "the launcher") {
+      auto launcher = std::make_unique<LauncherWindow>(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
+      launcher->Sizes().ShowStored();
+      fits = [&launcher = *launcher](double percent) { return Fits(launcher, percent); };
+      zoom = [&launcher = *launcher] { return launcher.Zoom(); };
+      window = std::move(launcher);
+    } else {
+      curve = MakeProgram(program.toStdString());
+      auto shown = std::make_unique<Window>(*curve, program);
+      ShowAtStoredZoom(*shown, 0);
+      fits = [&shown = *shown](double percent) { return Fits(shown, shown.SizeAt100(), percent); };
+      zoom = [&shown = *shown] { return shown.Zoom(); };
+      window = std::move(shown);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const double opened = zoom();
+    const QSize size = window->size();
+    const QString at = QString("%1 %, %2 × %3").arg(opened).arg(size.width()).arg(size.height());
+    QVERIFY2(opened <= kept && fits(opened), qPrintable(at));
+    QVERIFY2(opened == kept || !fits(opened * 1.02), qPrintable(at + " could be larger"));
+    QVERIFY(WhollyOnScreen(*window));
+
+    QTest::keyClick(window->focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY2(NoLarger(window->size(), size), qPrintable(at));
+    QTest::keyClick(window->focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY2(fits(100) ? zoom() == 100 : window->size() == size, qPrintable(at));
+    QVERIFY(WhollyOnScreen(*window));
+    StoreZoom(100);
   }
 
   void theLauncherOpensWhollyOnScreenAndItsSizeIsTheProgramsToo() {
-    std::vector<Tile> tiles;
-    for (auto& tile : StartTiles()) tiles.push_back(tile.get());
     StoreZoom(100);
-    LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
+    StoreFullScreen(false);
+    LauncherWindow launcher(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
+    launcher.Sizes().ShowStored();
     for (const int chosen : {300, 100}) {
-      launcher.ChooseZoom(chosen);
+      const int before = StoredZoom();
+      const bool taken = launcher.ChooseZoom(chosen);
       launcher.show();
       QVERIFY(QTest::qWaitForWindowExposed(&launcher));
-      QCOMPARE(StoredZoom(), chosen);
-      QCOMPARE(launcher.Size().currentText(), QStringLiteral("%1 %").arg(chosen));
+      QCOMPARE(StoredZoom(), taken ? chosen : before);
+      QCOMPARE(ShownSize(launcher), Percent(launcher.Zoom()));
       QVERIFY(launcher.Zoom() <= chosen);
       QVERIFY(WhollyOnScreen(launcher));
       // Every tile's picture at the screen's resolution.
@@ -246,6 +361,49 @@ class ZoomTest : public QObject {
       const QPixmap picture = launcher.Tiles().item(0)->icon().pixmap(box, ratio);
       QCOMPARE(picture.size(), (QSizeF(box) * ratio).toSize());
     }
+  }
+
+  // A step chosen in "Velikost" that the screen does not hold is refused
+  // as Ctrl++ refuses it, with the note, and the box goes on showing the
+  // size the windows get.
+  void velikostRefusesASizeTheScreenDoesNotHold() {
+    StoreZoom(100);
+    StoreFullScreen(false);
+    LauncherWindow launcher(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
+    launcher.Sizes().ShowStored();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    for (const int step : UserSteps()) {
+      const int kept = StoredZoom();
+      const double before = launcher.Zoom();
+      const bool fits = Fits(launcher, step);
+      emit launcher.Size().activated(launcher.Size().findData(step));
+      const QString what = QString("%1 % chosen").arg(step);
+      QCOMPARE(NoteOn(launcher), fits ? QString() : QString("Větší velikost se na obrazovku nevejde"));
+      QVERIFY2(StoredZoom() == (fits ? step : kept), qPrintable(what));
+      QVERIFY2(launcher.Zoom() == (fits ? step : before), qPrintable(what));
+      QCOMPARE(ShownSize(launcher), Percent(launcher.Zoom()));
+      if (!fits) launcher.findChild<QLabel*>(QStringLiteral("Note"))->hide();
+    }
+    launcher.ChooseZoom(100);
+  }
+
+  // On a Czech keyboard the key of "0" gives "é": Ctrl+0 is taken by the
+  // key's place, as browsers take it, and types nothing. Only an X server
+  // has a keyboard layout to change.
+  void ctrl0ResetsTheZoomByItsKeysPlaceOnACzechKeyboard() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("the layout is the X server's");
+    QCOMPARE(QProcess::execute("setxkbmap", {"cz"}), 0);
+    const auto us = qScopeGuard([] { QProcess::execute("setxkbmap", {"us"}); });
+    StoreZoom(125);
+    StoreFullScreen(false);
+    ShownWindow shown("inner_tracer", ShownWindow::Wait::Active);
+    QVERIFY(shown.ready);
+    QCOMPARE(shown.window.Sizes().Kept(), 125);
+    QCOMPARE(QProcess::execute("xdotool", {"key", "ctrl+eacute"}), 0);
+    QTRY_COMPARE(shown.window.Sizes().Kept(), 100);
+    QCOMPARE(StoredZoom(), 100);
+    QCOMPARE(static_cast<QLineEdit*>(shown.window.Control("Edit1"))->text(), QString());
   }
 
   void copiesCountOnAndCascadeWhereTheyCanBeSeen() {
@@ -336,7 +494,7 @@ class ZoomTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     DrawExample(window, program.toStdString());
     const QRect before = window.geometry();
-    const int zoom = window.Zoom();
+    const double zoom = window.Zoom();
     const qreal ratio = window.devicePixelRatioF();
 
     QTest::keyClick(&window, Qt::Key_F11);
@@ -377,7 +535,7 @@ class ZoomTest : public QObject {
     QVERIFY(!StoredFullScreen());
     QTRY_COMPARE(window.geometry(), before);
     QCOMPARE(window.Zoom(), zoom);
-    QCOMPARE(window.Shown(), double(zoom));
+    QCOMPARE(window.Shown(), zoom);
     QCOMPARE(window.Image().Scale(), zoom / 100.0 * ratio);
     // At 100 % on an unscaled screen, not one pixel other than the raster's.
     if (window.Image().Scale() == 1) QCOMPARE(window.Image().Shown(), RasterImage(*window.Form().Surface()));
@@ -399,7 +557,7 @@ class ZoomTest : public QObject {
     QTest::keyClick(window.Control("Edit1"), Qt::Key_Escape);
     QVERIFY(!window.isFullScreen());
     QVERIFY(window.Zoom() <= 125);
-    if (Fits(window, window.SizeAt100(), 125)) QCOMPARE(window.Zoom(), 125);
+    if (Fits(window, window.SizeAt100(), 125)) QCOMPARE(window.Zoom(), 125.0);
     QVERIFY(WhollyOnScreen(window));
     QVERIFY(!StoredFullScreen());
     StoreZoom(100);
@@ -415,13 +573,14 @@ class ZoomTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* field = window.Control("Edit1");
     // Up to the largest step the screen holds, without a note.
-    while (Fits(window, window.SizeAt100(), NextZoom(window.Zoom())) && window.Zoom() < kSteps[std::size(kSteps) - 1]) {
-      const int before = window.Zoom();
+    while (Fits(window, window.SizeAt100(), NextZoom(int(window.Zoom()))) &&
+           window.Zoom() < kSteps[std::size(kSteps) - 1]) {
+      const double before = window.Zoom();
       QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
       QVERIFY(window.Zoom() > before);
       QCOMPARE(NoteOn(window), QString());
     }
-    const int largest = window.Zoom();
+    const double largest = window.Zoom();
     if (largest < 300) {
       QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
       QCOMPARE(window.Zoom(), largest);
@@ -439,11 +598,8 @@ class ZoomTest : public QObject {
     QVERIFY(WhollyOnScreen(window));
     QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
 
-    std::vector<Tile> tiles;
-    for (auto& tile : StartTiles()) tiles.push_back(tile.get());
-    LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
-    launcher.FitZoom(100);
-    launcher.show();
+    LauncherWindow launcher(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
+    launcher.Sizes().ShowStored();
     launcher.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&launcher));
     for (std::size_t i = 0; i < std::size(kSteps) && NoteOn(launcher).isEmpty(); ++i) {
@@ -454,16 +610,14 @@ class ZoomTest : public QObject {
   }
 
   void theLaunchersSizeShowsWhatAProgramChose() {
-    std::vector<Tile> tiles;
-    for (auto& tile : StartTiles()) tiles.push_back(tile.get());
     StoreZoom(150);
     StoreFullScreen(false);
-    LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
-    launcher.FitZoom(150);
-    launcher.show();
+    LauncherWindow launcher(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
+    launcher.Sizes().ShowStored();
     launcher.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    QCOMPARE(launcher.Size().currentText(), QString("150 %"));
+    QCOMPARE(launcher.Sizes().Kept(), 150);
+    QCOMPARE(ShownSize(launcher), Percent(launcher.Zoom()));
 
     // A program, started from it, goes back to 100 % and then fills the screen.
     ShownWindow shown("inner_roller", ShownWindow::Wait::Active);
@@ -471,7 +625,8 @@ class ZoomTest : public QObject {
     QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_0, Qt::ControlModifier);
     launcher.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    QCOMPARE(launcher.Size().currentText(), QString("100 %"));
+    QCOMPARE(launcher.Sizes().Kept(), 100);
+    QCOMPARE(ShownSize(launcher), Percent(launcher.Zoom()));
     QVERIFY(launcher.Zoom() <= 100);
     QVERIFY(WhollyOnScreen(launcher));
     const QRect windowed = launcher.geometry();
@@ -481,7 +636,7 @@ class ZoomTest : public QObject {
     QTest::keyClick(shown.window.Control("Edit1"), Qt::Key_F11);
     launcher.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    QCOMPARE(launcher.Size().currentText(), QString("Celá obrazovka"));
+    QCOMPARE(ShownSize(launcher), QString("Celá obrazovka"));
     QVERIFY(launcher.isFullScreen());
     // Everything inside as large as the screen holds: three tiles a row
     // reaching across the screen or down it.
@@ -495,7 +650,7 @@ class ZoomTest : public QObject {
     launcher.ChooseZoom(100);
     QVERIFY(!launcher.isFullScreen());
     QVERIFY(!StoredFullScreen());
-    QCOMPARE(launcher.Size().currentText(), QString("100 %"));
+    QCOMPARE(ShownSize(launcher), Percent(launcher.Zoom()));
     QTRY_COMPARE(launcher.geometry(), windowed);  // as it was
   }
 
@@ -507,15 +662,16 @@ class ZoomTest : public QObject {
     QTest::addRow("ten minutes' question") << "ten minutes' question";
   }
 
+  // Their text and icon both, the icon at the screen's resolution.
   void theBoxesTakeTheWindowsSize() {
     QFETCH(QString, box);
     // 199 : 200 draws for twelve minutes, which an animation would not.
     ShownWindow shown(box == "ten minutes' question" ? "outer_tracer" : "inner_tracer", ShownWindow::Wait::Active);
     QVERIFY(shown.ready);
-    const auto text_at = [&](int zoom) {
+    const auto seen_at = [&](int zoom) {
       shown.window.SetZoom(zoom);
-      int pixels = 0;
-      AnswerNextBox([&pixels](QMessageBox& box) { pixels = TextPixels(box); }, Qt::Key_Escape);
+      BoxSeen seen;
+      AnswerNextBox([&seen](QMessageBox& box) { seen = {TextPixels(box), IconOf(box)}; }, Qt::Key_Escape);
       if (box == "message") {
         shown.Type("Edit1", "x");
         QTest::mouseClick(shown.window.Control("Button1"), Qt::LeftButton);
@@ -528,13 +684,17 @@ class ZoomTest : public QObject {
         shown.Ok("199", "200");
         TestSeam::Animations(shown.window.Picture()).Start("/dev/null/x.gif", {"199", "200"}, 1);
       }
-      static_cast<void>(QTest::qWaitFor([&pixels] { return pixels > 0; }, 20000));
-      return pixels;  // none where no box came
+      static_cast<void>(QTest::qWaitFor([&seen] { return seen.text > 0; }, 20000));
+      return seen;
     };
-    const int at100 = text_at(100), at200 = text_at(200);
-    QVERIFY(at100 > 0);
-    QVERIFY2(std::abs(at200 - 2 * at100) <= 1,
-             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100).arg(at200)));
+    const BoxSeen at100 = seen_at(100), at200 = seen_at(200);
+    QVERIFY(at100.text > 0);
+    QVERIFY2(std::abs(at200.text - 2 * at100.text) <= 1,
+             qPrintable(QString("%1 px at 100 %, %2 px at 200 %").arg(at100.text).arg(at200.text)));
+    QCOMPARE(at100.icon.side > 0, box.contains("question"));  // messages have none
+    QCOMPARE(at200.icon.side, 2 * at100.icon.side);
+    QVERIFY(at100.icon.sharp || at100.icon.side == 0);
+    QVERIFY(at200.icon.sharp || at200.icon.side == 0);
   }
 
   void aZoomThatCannotBeKeptIsToldOnce() {
@@ -556,13 +716,12 @@ class ZoomTest : public QObject {
       QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier);
       QCOMPARE(boxes.seen, (QList<QPair<QString, QString>>{{shown.window.windowTitle(), told}}));
 
-      std::vector<Tile> tiles;
-      for (auto& tile : StartTiles()) tiles.push_back(tile.get());
-      LauncherWindow launcher(tiles, QSize(200, 160), [](const QString&) { return true; });
+      LauncherWindow launcher(AllTiles(), QSize(200, 160), [](const QString&) { return true; });
       launcher.show();
       QVERIFY(QTest::qWaitForWindowExposed(&launcher));
-      launcher.ChooseZoom(100);
-      launcher.ChooseZoom(125);
+      // Steps that any screen holds.
+      QTest::keyClick(&launcher.Tiles(), Qt::Key_0, Qt::ControlModifier);
+      QTest::keyClick(&launcher.Tiles(), Qt::Key_Minus, Qt::ControlModifier);
       QCOMPARE(boxes.seen.size(), 2);
       QCOMPARE(boxes.seen.back(), (QPair<QString, QString>{launcher.windowTitle(), told}));
     }

@@ -7,8 +7,12 @@ own (dbus-run-session); it starts the programs with Qt's AT-SPI bridge on.
 It checks the names and descriptions of inner_pen_tracer's fields, buttons
 and surface, fresh and with a figure opened from a link, its message box and
 close question, the window under LANGUAGE=uk, as a Ukrainian desktop starts
-it, and the launcher's tiles, "Velikost" and "Jazyk". Everything is waited
-for by polling the tree, never for a fixed time.
+it, and the launcher's tiles, "Velikost" and "Jazyk"; that nothing a
+reader lands on goes unnamed; and what a screen reader hears announced
+(notifications that show up) while a figure is drawn, paused, resumed and
+closed, which it prints, and of a link whose tempo the window refuses.
+Everything is waited for by polling the tree or the events heard, never for
+a fixed time.
 """
 import os
 import re
@@ -18,6 +22,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 20  # seconds for anything to appear; a healthy run needs well under one
 PEN_RATIO = "Zadejte d/r: d/r>1  - prodloužená, d/r < 1 - zkrácená"
@@ -53,9 +58,12 @@ def of_role(node, role):
 
 def wait_for(what, probe, show=None):
     """probe()'s first truthy answer; fails naming `what`, and showing the
-    tree `show` gives, if none comes in time."""
+    tree `show` gives, if none comes in time. Events heard meanwhile are
+    taken in."""
     deadline = time.monotonic() + TIMEOUT
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             found = probe()
         except Exception:  # an object that went away while it was read
@@ -65,6 +73,30 @@ def wait_for(what, probe, show=None):
         if time.monotonic() > deadline:
             raise AssertionError(f"{what}: not there within {TIMEOUT} s" + (f"; the tree:\n{tree(show())}" if show else ""))
         time.sleep(0.02)
+
+
+class Announcements:
+    """What a screen reader speaks of a program without moving the focus:
+    each notification that shows up, by its name, in order."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.shown, "object:state-changed:showing")
+
+    def shown(self, event):
+        if event.detail1 and event.source.getRoleName() == "notification":
+            self.heard.append(event.source.name)
+
+    def wait(self, words):
+        wait_for(f'"{words}" announced, having heard {self.heard}', lambda: words in self.heard)
+
+
+def unnamed(node, hidden_too=True):
+    """The objects a reader lands on that have no name: everything but the
+    fillers that only group others, and in a box only what it shows (a box
+    without an icon keeps its icon hidden)."""
+    return [line(n, 0) for n in walk(node) if not n.name and n.getRoleName() not in ("filler", "scroll bar")
+            and (hidden_too or n.getState().contains(pyatspi.STATE_SHOWING))]
 
 
 def expect(actual, expected, what):
@@ -121,12 +153,13 @@ def alert(app):
                     lambda: app)
 
 
-def check_window(app):
+def check_window(app, title="Hypotrochoida"):
     frame = app[0]
-    expect((frame.getRoleName(), frame.name), ("frame", "Hypotrochoida"), "the window")
+    expect((frame.getRoleName(), frame.name), ("frame", title), "the window")
     fields = [(f.name, f.description) for f in of_role(frame, "text")]
-    expect(fields, [("r", "Zadejte poměr r/a"), ("a", "Zadejte poměr r/a"), ("d", PEN_RATIO), ("r", PEN_RATIO)],
-           "the fields")
+    expect(fields, [("r", "Zadejte poměr r/a"), ("a", "Zadejte poměr r/a"), ("d", PEN_RATIO),
+                    ("r v poměru d : r", PEN_RATIO)], "the fields")
+    expect(unnamed(frame), [], "objects without a name in the window")
     buttons = sorted(b.name for b in of_role(frame, "push button"))
     expect(buttons, ["Konec", "Nové zadání", "OK"], "the buttons")
     images = of_role(frame, "image")
@@ -145,6 +178,7 @@ def check_program(desktop, program):
     box = alert(app)
     expect((box.name, box.description), (title, "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."),
            "the message box")
+    expect(unnamed(box, hidden_too=False), [], "objects without a name in the message box")
     press(box, "OK")
     wait_for("the message box to close", lambda: app.childCount == 1, lambda: app)
 
@@ -152,6 +186,7 @@ def check_program(desktop, program):
     press(app, "Konec")
     box = alert(app)
     expect((box.name, box.description), ("Confirm", "Opravdu chcete skončit?"), "the close question")
+    expect(unnamed(box, hidden_too=False), [], "objects without a name in the close question")
     press(box, "Yes")
     expect(process.wait(TIMEOUT), 0, "the program's exit status after yes")
 
@@ -167,6 +202,46 @@ def check_figure(desktop, program):
     first = wait_for("the progress", lambda: drawing.fullmatch(surface.description), lambda: app)
     wait_for("the progress to go on", lambda: surface.description != first.group(0), lambda: app)
     print(tree(app[0]))
+
+
+def check_announcements(desktop, program):
+    """A figure typed and drawn, made faster with F4, paused with F8 and
+    resumed: each change announced as it comes, the surface's description
+    and the window's title telling the pace. The events heard are printed.
+    (What a program says as it starts, before its bridge to AT-SPI is up,
+    no one hears: the figure is typed once the window is read.)"""
+    heard = Announcements()
+    _, app = desktop.start(program)
+    frame = app[0]
+    surface = check_window(app)
+    for field, value in zip(of_role(frame, "text"), ("1", "4", "2", "1")):
+        field.queryEditableText().setTextContents(value)
+    press(app, "OK")
+    heard.wait("Kreslení začalo.")
+    for pace in ("Rychlost 2×", "Rychlost 5×", "Rychlost 10×"):
+        subprocess.run(["xdotool", "key", "F4"], env=desktop.env, check=True)
+        heard.wait(pace)
+    wait_for("the window's title with its pace", lambda: frame.name == "Hypotrochoida — 10×", lambda: app)
+    subprocess.run(["xdotool", "key", "F8"], env=desktop.env, check=True)
+    heard.wait("Pozastaveno")
+    wait_for("the title paused", lambda: frame.name == "Hypotrochoida — pozastaveno, 10×", lambda: app)
+    paused = re.compile(r"Pozastaveno, hotovo (\d+) %\.")
+    wait_for("the description paused", lambda: paused.fullmatch(surface.description), lambda: app)
+    subprocess.run(["xdotool", "key", "F8"], env=desktop.env, check=True)
+    heard.wait("Pokračuje")
+    heard.wait("Křivka se uzavřela.")
+    expect(heard.heard, ["Kreslení začalo.", "Rychlost 2×", "Rychlost 5×", "Rychlost 10×", "Pozastaveno", "Pokračuje",
+                         "Křivka se uzavřela."], "the announcements")
+    print("announced for r : a = 1 : 4, d : r = 2 : 1 typed, OK, F4 three times, F8, F8:")
+    for words in heard.heard:
+        print(f'  notification "{words}"')
+
+    # A tempo the window does not know: the figure at 1×, and the window
+    # says why.
+    why = "Tempo 3 program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."
+    _, app = desktop.start(program, "r:a=1:4&d:r=2:1&tempo=3")
+    wait_for("the note", lambda: [n for n in of_role(app[0], "label") if n.name == why], lambda: app)
+    wait_for("the figure at 1×", lambda: app[0].name == "Hypotrochoida", lambda: app)
 
 
 def check_ukrainian(desktop, program):
@@ -197,7 +272,7 @@ def check_launcher(desktop, launcher):
     lists = [node for node in of_role(frame, "list") if node.name == "Programy"]
     expect(len(lists), 1, 'lists named "Programy"')
     tiles = [(t.name, t.description) for t in of_role(lists[0], "list item")]
-    expect(tiles, [(caption, f"Spustí program {name}") for name, caption in programs], "the tiles")
+    expect(tiles, [(caption, f"Spustí program {caption}") for _, caption in programs], "the tiles")
 
 
 def main():
@@ -205,6 +280,7 @@ def main():
     with Desktop() as desktop:
         check_program(desktop, program)
         check_figure(desktop, program)
+        check_announcements(desktop, program)
         check_ukrainian(desktop, program)
         check_launcher(desktop, launcher)
 

@@ -4,6 +4,16 @@
 
 namespace roulettes {
 
+std::string IconName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Message: return "";
+    case BoxKind::Confirm: return Tr("Otázka");
+    case BoxKind::Error: return Tr("Chyba");
+    case BoxKind::Warning: return Tr("Upozornění");
+  }
+  return "";
+}
+
 Box MessageBox(const std::string& title, const std::string& text) {
   return {BoxKind::Message, title, text, {{"OK", Answer::Ok}}, 0, Answer::Ok};
 }

@@ -11,12 +11,19 @@
 #include <vector>
 
 #include "shell/core/FormHost.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
 // What a box is about, which its icon shows: none, a question, a stop, a
 // warning.
 enum class BoxKind { Message, Confirm, Error, Warning };
+
+// What a screen reader calls a box's icon ("Otázka", "Chyba",
+// "Upozornění"); empty for a box without one.
+std::string IconName(BoxKind kind);
+// What it calls the row of a box's buttons.
+inline constexpr const char* kBoxButtons = Marked("Tlačítka");
 
 struct BoxButton {
   // "&" goes before the letter that answers the box, with Alt or without,

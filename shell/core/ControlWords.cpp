@@ -1,6 +1,7 @@
 #include "shell/core/ControlWords.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "shell/core/Translation.h"
@@ -44,15 +45,30 @@ std::vector<std::string> Terms(const std::string& caption) {
   return terms;
 }
 
-std::string FieldName(const FormLayout& layout, const Control& field) {
+// The term of the ratio that the field holds, as its row's label writes it,
+// and the ratio itself ("d : r"); empty where the label does not name one
+// term a field.
+std::pair<std::string, std::string> TermAndRatio(const FormLayout& layout, const Control& field) {
   const auto fields = OfKindOnRow(layout, ControlKind::Edit, field);
   const auto labels = OfKindOnRow(layout, ControlKind::Label, field);
   // The row's label stands before its first field.
-  if (labels.empty() || labels.front()->left >= fields.front()->left) return "";
-  const auto terms = Terms(labels.front()->caption);
-  if (terms.size() != fields.size()) return "";
+  if (labels.empty() || labels.front()->left >= fields.front()->left) return {};
+  const std::string& caption = labels.front()->caption;
+  const auto terms = Terms(caption);
+  if (terms.size() != fields.size()) return {};
   const auto place = std::find(fields.begin(), fields.end(), &field) - fields.begin();
-  return terms[std::size_t(place)];
+  return {terms[std::size_t(place)], Trimmed(caption.substr(0, caption.find('=')))};
+}
+
+// A term that an earlier field already goes by (the r of d : r after the r
+// of r : a) is named with its ratio, so that no two fields sound alike.
+std::string FieldName(const FormLayout& layout, const Control& field) {
+  const auto [term, ratio] = TermAndRatio(layout, field);
+  for (const Control* earlier : layout.Fields()) {
+    if (earlier == &field) break;
+    if (!term.empty() && TermAndRatio(layout, *earlier).first == term) return Tr("{term} v poměru {ratio}", {{"term", term}, {"ratio", ratio}});
+  }
+  return term;
 }
 
 std::string FieldDescription(const FormLayout& layout, const Control& field) {
@@ -80,7 +96,7 @@ ControlWords WordsOf(const FormLayout& layout, const Control& control) {
     case ControlKind::Edit:
       return {FieldName(layout, control), FieldDescription(layout, control), ""};
     case ControlKind::Image:
-      return {Tr("Prázdný obrázek"), "", ""};
+      return {Tr(kEmptySurface), "", ""};
     case ControlKind::Timer:
       return {};
     case ControlKind::Label:

@@ -5,14 +5,19 @@
 // row writes it ("r : a =" names Edit1 "r" and Edit2 "a"), and described by
 // the instruction that opens its section of the group box, the first label
 // between the row of fields above it (or the box's top) and its own row
-// ("Zadejte poměr r/a"). Buttons, labels and group boxes are named by their
+// ("Zadejte poměr r/a"); a term that an earlier field already goes by is
+// named with its ratio ("r v poměru d : r"). Buttons, labels and group boxes are named by their
 // captions. The surface's words change with its figure: FigureWords.h.
 
 #include <string>
 
 #include "shell/core/Layout.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
+
+// The surface before it shows a figure.
+inline constexpr const char* kEmptySurface = Marked("Prázdný obrázek");
 
 struct ControlWords {
   std::string name;

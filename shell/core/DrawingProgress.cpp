@@ -13,8 +13,11 @@ int DrawingProgress::Percent() const {
   return std::clamp(static_cast<int>(std::floor(100 * done / whole)), 0, 99);
 }
 
-std::string ProgressText(const DrawingProgress& progress) {
-  if (progress.Running()) return Tr("Kreslí se, hotovo {percent} %.", {{"percent", std::to_string(progress.Percent())}});
+std::string ProgressText(const DrawingProgress& progress, bool paused) {
+  if (progress.Running()) {
+    const Places done{{"percent", std::to_string(progress.Percent())}};
+    return paused ? Tr("Pozastaveno, hotovo {percent} %.", done) : Tr("Kreslí se, hotovo {percent} %.", done);
+  }
   if (progress.Complete()) return progress.closes ? Tr("Křivka je uzavřená.") : Tr("Kreslení skončilo.");
   return "";
 }

@@ -23,9 +23,10 @@ struct DrawingProgress {
   int Percent() const;
 };
 
-// "Kreslí se, hotovo 40 %.", "Křivka je uzavřená.", "Kreslení skončilo.", or
-// nothing while nothing is drawn.
-std::string ProgressText(const DrawingProgress& progress);
+// "Kreslí se, hotovo 40 %." ("Pozastaveno, hotovo 40 %." while its clock is
+// paused), "Křivka je uzavřená.", "Kreslení skončilo.", or nothing while
+// nothing is drawn.
+std::string ProgressText(const DrawingProgress& progress, bool paused = false);
 
 // What to announce as the progress went from `before` to `now`: that a
 // drawing began, that the curve closed or the drawing ended; otherwise

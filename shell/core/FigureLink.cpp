@@ -1,6 +1,7 @@
 #include "shell/core/FigureLink.h"
 
 #include <map>
+#include <utility>
 
 #include "shell/core/Language.h"
 
@@ -109,6 +110,30 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
   }
   if (!figure_named) return std::nullopt;
   return figure;
+}
+
+std::optional<RefusedTempo> WithoutRefusedTempo(std::string_view link, const FormLayout& layout) {
+  const std::string prefix = std::string(kTempo) + '=';
+  std::optional<RefusedTempo> refused;
+  std::string rest;
+  bool first = true;
+  int tempi = 0;
+  for (std::size_t begin = 0; begin <= link.size();) {
+    const std::size_t end = std::min(link.find('&', begin), link.size());
+    const std::string_view part = link.substr(begin, end - begin);
+    begin = end + 1;
+    if (part.substr(0, part.find('=')) == kTempo) ++tempi;
+    if (!refused && part.substr(0, prefix.size()) == prefix && !Tempo::Read(part.substr(prefix.size()))) {
+      refused = RefusedTempo{"", Decoded(part.substr(prefix.size()))};
+      continue;
+    }
+    if (!first) rest += '&';
+    rest += part;
+    first = false;
+  }
+  if (!refused || tempi > 1 || first || !ReadFigureLink(rest, layout)) return std::nullopt;
+  refused->link = std::move(rest);
+  return refused;
 }
 
 std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo,

@@ -36,6 +36,15 @@ struct LinkedFigure {
 // front end's (LinkLanguage), whatever language it names.
 std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
 
+// A link that names a figure of this window at a tempo that is not one of
+// Tempo's ("r:a=1:3&tempo=3"): the link without its tempo, and the text of
+// the tempo refused ("3"). Nothing for any other link, good or bad.
+struct RefusedTempo {
+  std::string link;
+  std::string tempo;
+};
+std::optional<RefusedTempo> WithoutRefusedTempo(std::string_view link, const FormLayout& layout);
+
 // The link of a figure drawn from these field texts, at this tempo, in this
 // language, heard or not; at 1× it names no tempo, and no language for an
 // empty one.

@@ -27,7 +27,7 @@ DrawingProgress FigureProgress(const TForm1& form) { return form.Program().Progr
 SurfaceWords::SurfaceWords(const TForm1& form)
     : form_(form), words_(WordsOf(form.Layout(), *form.Layout().Find(kImage))) {}
 
-bool SurfaceWords::Follow() {
+bool SurfaceWords::Follow(bool paused) {
   // At every tick only the progress text is made, and nothing more unless
   // it changed.
   bool figure = false;
@@ -36,7 +36,7 @@ bool SurfaceWords::Follow() {
     sentence_ = FigureDescription(form_);
     figure = true;
   }
-  std::string progress = sentence_.empty() ? "" : ProgressText(FigureProgress(form_));
+  std::string progress = sentence_.empty() ? "" : ProgressText(FigureProgress(form_), paused);
   if (!figure && progress == progress_) return false;
   progress_ = std::move(progress);
   ControlWords words;

@@ -35,8 +35,9 @@ class SurfaceWords {
  public:
   explicit SurfaceWords(const TForm1& form);
 
-  // Whether the words changed since the last call.
-  bool Follow();
+  // Whether the words changed since the last call; `paused`, whether the
+  // clock of the drawing is.
+  bool Follow(bool paused = false);
   const ControlWords& Words() const { return words_; }
 
  private:

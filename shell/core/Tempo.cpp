@@ -23,6 +23,8 @@ constexpr std::array<Step, 6> kSteps = {{
 }};
 constexpr int kLast = int(kSteps.size()) - 1;
 
+constexpr const char* kTitlePace = " — ";
+
 }  // namespace
 
 double Tempo::Factor() const { return kSteps[step_].factor; }
@@ -43,6 +45,26 @@ std::optional<Tempo> Tempo::Read(std::string_view text) {
 std::string PaceText(Tempo tempo, bool paused) {
   const Places shown{{"tempo", std::string(tempo.Shown())}};
   return paused ? Tr("Pozastaveno, rychlost {tempo}", shown) : Tr("Rychlost {tempo}", shown);
+}
+
+std::string TitleWithPace(std::string_view caption, Tempo tempo, bool paused) {
+  std::string title(caption);
+  if (!paused && tempo == Tempo()) return title;
+  title += kTitlePace;
+  if (paused) title += Tr("pozastaveno");
+  if (paused && tempo != Tempo()) title += ", ";
+  if (tempo != Tempo()) title += tempo.Shown();
+  return title;
+}
+
+std::string TempoRefusedNote(std::string_view tempo) {
+  std::string known;
+  for (int step = 0; step <= kLast; ++step) {
+    if (step > 0) known += ", ";
+    known += kSteps[step].link;
+  }
+  return Tr("Tempo {tempo} program nezná (zná {known}), kreslí rychlostí 1×.",
+            {{"tempo", tempo.empty() ? std::string("„“") : std::string(tempo)}, {"known", known}});
 }
 
 std::string PaceAnnouncement(PaceChange change, Tempo tempo, bool paused) {

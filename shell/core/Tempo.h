@@ -43,6 +43,15 @@ class Tempo {
 // "Rychlost 2×", or "Pozastaveno, rychlost 2×".
 std::string PaceText(Tempo tempo, bool paused);
 
+// A window's title with its pace after the caption, so that a class sees it
+// from afar: "Hypocykloida — pozastaveno", "Hypocykloida — 10×",
+// "Hypocykloida — pozastaveno, 10×"; the caption alone at 1× running.
+std::string TitleWithPace(std::string_view caption, Tempo tempo, bool paused);
+
+// What a window says of a link's tempo that is not one of the steps ("3"),
+// as it opens the link's figure at 1× instead.
+std::string TempoRefusedNote(std::string_view tempo);
+
 // What is said of a change of pace once it is made, in a few words: as a
 // pause begins and ends "Pozastaveno" and "Pokračuje", at a step "Krok
 // vpřed", at a change of speed the pace as PaceText words it ("Rychlost

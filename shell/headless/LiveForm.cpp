@@ -32,11 +32,22 @@ LiveForm::LiveForm(CurveProgram& program, LiveHost& host, std::string title, Lat
     : host_(host), form_(program, host, std::move(title)), clock_(form_.Layout(), RestartAfter(late)), words_(form_) {}
 
 bool LiveForm::OpenLink(std::string_view link, double now) {
+  // A tempo the clock has not opens the figure at 1×, saying why.
+  std::string taken(link);
+  std::string note;
+  if (!ReadFigureLink(link, form_.Layout())) {
+    const auto refused = WithoutRefusedTempo(link, form_.Layout());
+    if (!refused) return false;
+    taken = refused->link;
+    note = TempoRefusedNote(refused->tempo);
+  }
+  const auto figure = ReadFigureLink(taken, form_.Layout());
+  if (!figure) return false;
   // The sound first, so that it follows the figure from its "OK" on.
-  const auto figure = ReadFigureLink(link, form_.Layout());
-  if (figure && figure->sound && form_.TakesPresses()) SetSound(true);
-  const auto tempo = form_.OpenFigureLink(link);
+  if (figure->sound && form_.TakesPresses()) SetSound(true);
+  const auto tempo = form_.OpenFigureLink(taken);
   if (!tempo) return false;
+  note_ = std::move(note);
   clock_.SetTempo(*tempo, now);
   return true;
 }
@@ -112,7 +123,7 @@ LiveStatus LiveForm::Status() const {
 LiveNews LiveForm::News() {
   LiveNews news;
   news.changed = form_.TakeDamage();
-  if (words_.Follow() || !words_told_) news.words = words_.Words();
+  if (words_.Follow(clock_.Paused()) || !words_told_) news.words = words_.Words();
   words_told_ = true;
   const DrawingProgress now = FigureProgress(form_);
   news.announcement = ProgressAnnouncement(progress_, now);
@@ -126,6 +137,10 @@ LiveNews LiveForm::News() {
     for (SoundChunk& chunk : sound_->Take()) sound_made_.push_back(std::move(chunk));
   }
   news.sound = std::exchange(sound_made_, {});
+  std::string title = TitleWithPace(form_.Layout().caption, clock_.Pace(), clock_.Paused());
+  if (title != title_ || title_.empty()) news.title = title;
+  title_ = std::move(title);
+  news.note = std::exchange(note_, {});
   return news;
 }
 

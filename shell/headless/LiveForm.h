@@ -71,6 +71,12 @@ struct LiveNews {
   // clock, whose frame 0 is the live form's making: real time, at which a
   // chunk comes as its first frame is due, or up to one tick before.
   std::vector<SoundChunk> sound;
+  // The window's title with its pace (TitleWithPace), when it changed, and
+  // the first time.
+  std::optional<std::string> title;
+  // What the window says over itself once, or nothing: why a link's tempo
+  // was not taken.
+  std::string note;
 };
 
 // How everything the window offers stands now, in one answer.
@@ -95,7 +101,9 @@ class LiveForm {
   // counted from the live form's making.
 
   // Opens the figure a link names (TForm1::OpenFigureLink), at the tempo it
-  // asks for; false, and nothing done, for one that is not this window's.
+  // asks for; at 1× where that tempo is not one of Tempo's, saying why in
+  // the news' note; false, and nothing done, for one that is not this
+  // window's.
   bool OpenLink(std::string_view link, double now);
   // Delivers the ticks due by now, in order, each to the form.
   void RunTo(double now);
@@ -128,6 +136,8 @@ class LiveForm {
   // Made when the user turns the sound on, none while it is off.
   std::optional<CurveSound> sound_;
   std::vector<SoundChunk> sound_made_;  // since last told
+  std::string title_;         // as last told
+  std::string note_;          // since last told
 };
 
 }  // namespace roulettes

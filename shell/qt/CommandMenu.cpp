@@ -21,7 +21,7 @@ CommandMenu::CommandMenu(QWidget& window, QWidget& surface, Status status, Run r
     connect(new QShortcut(KeyOf(entry.key), &window_), &QShortcut::activated, this, [this, command] { run_(command); });
   }
   for (const std::string_view key : kMenuKeys) {
-    connect(new QShortcut(KeyOf(key), &window_), &QShortcut::activated, this, [this] { Show(KeyPoint()); });
+    connect(new QShortcut(KeyOf(key), &window_), &QShortcut::activated, this, [this] { Show(KeyPoint(), true); });
   }
   surface_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&surface_, &QWidget::customContextMenuRequested, this,
@@ -50,9 +50,33 @@ void CommandMenu::Fill(QMenu& menu) const {
   }
 }
 
-void CommandMenu::Show(const QPoint& global) {
+namespace {
+
+// Selects a menu's first item that can be chosen once it shows, so that a
+// screen reader has an item to read and the arrows start from it.
+class FirstItem : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* menu = static_cast<QMenu*>(watched);
+    for (QAction* action : menu->actions()) {
+      if (action->isEnabled() && !action->isSeparator()) {
+        menu->setActiveAction(action);
+        break;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void CommandMenu::Show(const QPoint& global, bool by_key) {
   QMenu menu(&window_);
   Fill(menu);
+  FirstItem first;
+  if (by_key) menu.installEventFilter(&first);
   menu.exec(global);
 }
 

@@ -3,7 +3,8 @@
 // shortcut for each key, working wherever the focus is in the window, and
 // the picture menu listing every command with its key, opened by a right
 // click on the surface, or by Shift+F10 and the Menu key under the focused
-// control (on the surface when none has the focus). How the commands stand
+// control (on the surface when none has the focus), its first item that can
+// be chosen selected where a key opened it. How the commands stand
 // (and the pace in words over its own) it asks the live form in one answer,
 // and what each does, the window; it decides neither.
 // A field's own menu of a right click stays the field's.
@@ -28,8 +29,9 @@ class CommandMenu : public QObject {
 
   CommandMenu(QWidget& window, QWidget& surface, Status status, Run run);
 
-  // Opens the menu at a point on the screen, and returns once it closed.
-  void Show(const QPoint& global);
+  // Opens the menu at a point on the screen, and returns once it closed;
+  // `by_key`, with its first item that can be chosen selected.
+  void Show(const QPoint& global, bool by_key = false);
   // Where a key opens it: under the focused control, or on the surface.
   QPoint KeyPoint() const;
 

@@ -1,10 +1,14 @@
 #include "shell/qt/Dialogs.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+
+#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 
@@ -12,6 +16,9 @@ namespace {
 
 // Each button's place in the description, as the button box reorders them.
 constexpr const char* kButtonIndex = "roulettesButton";
+// Qt's names of a message box's icon and its row of buttons.
+constexpr const char* kIconLabel = "qt_msgboxex_icon_label";
+constexpr const char* kButtonRow = "qt_msgbox_buttonbox";
 
 QMessageBox::Icon IconOf(BoxKind kind) {
   switch (kind) {
@@ -21,6 +28,35 @@ QMessageBox::Icon IconOf(BoxKind kind) {
     case BoxKind::Warning: return QMessageBox::Warning;
   }
   return QMessageBox::NoIcon;
+}
+
+QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    default: return QStyle::SP_MessageBoxInformation;
+  }
+}
+
+// The icon zoomed as the box's text is, from the size Qt gives it at 100 %,
+// in as many pixels as it takes on the screen. Where the style's icon has
+// no picture that large (Qt's own stop at 32 pixels), its largest enlarged
+// smoothly: the box would otherwise keep the small one beside text twice
+// as large. At 100 % on a screen of 100 %, Qt's own as it is.
+void IconAtZoom(QMessageBox& dialog, double percent) {
+  auto* label = dialog.findChild<QLabel*>(QLatin1String(kIconLabel));
+  if (!label || dialog.icon() == QMessageBox::NoIcon) return;
+  const int side = Zoomed(int(std::lround(label->pixmap().deviceIndependentSize().width())), percent);
+  const qreal ratio = dialog.devicePixelRatio();
+  const QIcon icon = dialog.style()->standardIcon(PixmapOf(dialog.icon()), nullptr, &dialog);
+  QPixmap pixmap = icon.pixmap(QSize(side, side), ratio);
+  const QSize pixels = (QSizeF(side, side) * ratio).toSize();
+  if (pixmap.size() != pixels) {
+    pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+  }
+  label->setPixmap(pixmap);
 }
 
 // Where Qt's button box places a button of this answer.
@@ -43,6 +79,12 @@ std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
   // A screen reader names the box by its caption and reads its text.
   dialog->setAccessibleName(QString::fromStdString(box.caption));
   dialog->setAccessibleDescription(QString::fromStdString(box.text));
+  if (auto* icon = dialog->findChild<QLabel*>(QLatin1String(kIconLabel))) {
+    icon->setAccessibleName(QString::fromStdString(IconName(box.kind)));
+  }
+  if (auto* row = dialog->findChild<QWidget*>(QLatin1String(kButtonRow))) {
+    row->setAccessibleName(QString::fromStdString(Tr(kBoxButtons)));
+  }
   QPushButton* escape = nullptr;
   for (std::size_t i = 0; i < box.buttons.size(); ++i) {
     const BoxButton& button = box.buttons[i];
@@ -71,6 +113,7 @@ Answer RunBox(QWidget& window, const Box& box, double percent) {
   const QPointer<QWidget> had_focus = window.focusWidget();
   AtZoom(*dialog, percent);
   dialog->winId();
+  IconAtZoom(*dialog, percent);
   if (dialog->windowHandle() && window.windowHandle()) dialog->windowHandle()->setTransientParent(window.windowHandle());
   dialog->exec();
   if (had_focus && window.isVisible()) {

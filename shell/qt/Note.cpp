@@ -1,9 +1,9 @@
 #include "shell/qt/Note.h"
 
-#include <QAccessible>
 #include <QFontInfo>
 #include <QPalette>
 
+#include "shell/qt/Announcer.h"
 #include "shell/qt/Suite.h"
 
 namespace roulettes {
@@ -43,8 +43,13 @@ void Note::Say(const QString& text) {
   raise();
   show();
   hide_.start(kShownMs);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  Announce(window, text);
+}
+
+void SayOver(QWidget& window, const QString& text) {
+  Note* note = dynamic_cast<Note*>(window.findChild<QLabel*>(QStringLiteral("Note"), Qt::FindDirectChildrenOnly));
+  if (!note) note = new Note(window);
+  note->Say(text);
 }
 
 QString ZoomTooLarge() { return QTr("Větší velikost se na obrazovku nevejde"); }

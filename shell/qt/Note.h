@@ -2,8 +2,10 @@
 // A short line laid over a window for a few seconds, where the user is
 // looking, for what the window did not do ("Větší velikost se na obrazovku
 // nevejde"): not a box, so that nothing waits for it and no key is needed
-// to go on. Readers of the screen hear it as an alert. It shows one line at
-// a time, at the size of the window's own text, and changes nothing else.
+// to go on. Readers of the screen hear it as the window's announcements
+// (Announcer). It shows one line at a time, at the size of the window's own
+// text, and changes nothing else; a window has one from the first thing it
+// says on.
 
 #include <QLabel>
 #include <QTimer>
@@ -21,6 +23,9 @@ class Note : public QLabel {
  private:
   QTimer hide_;
 };
+
+// Says `text` in the window's note.
+void SayOver(QWidget& window, const QString& text);
 
 // The note of a step larger than the screen holds.
 QString ZoomTooLarge();

@@ -8,22 +8,12 @@
 #include "shell/core/FigureLink.h"
 #include "shell/picture/WholeFile.h"
 #include "shell/qt/Copies.h"
-#include "shell/qt/Placing.h"
 #include "shell/qt/Suite.h"
 #include "shell/qt/Window.h"
-#include "shell/qt/Zoom.h"
 
 namespace roulettes {
 
-void ShowAtStoredZoom(Window& window, int copy) {
-  window.SetZoom(FittingZoom(StoredZoom(), window.SizeAt100(), FreeArea(window)));
-  PlaceOnDesktop(window, copy);
-  if (StoredFullScreen()) {
-    window.SetFullScreen(true);
-  } else {
-    window.show();
-  }
-}
+void ShowAtStoredZoom(Window& window, int copy) { window.Sizes().ShowStored(copy); }
 
 int RunWindow(int argc, char** argv, CurveProgram& program, const ProgramMaker& fresh) {
   IgnoreFileSizeSignal();

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "shell/qt/FocusRing.h"
+
 namespace roulettes {
 
 namespace {
@@ -70,8 +72,9 @@ std::string ChosenLanguage(const std::string& link_language) {
   return std::string(FirstSpoken(wanted).code);
 }
 
-void JoinSuite(QApplication&, const std::string& link_language) {
+void JoinSuite(QApplication& app, const std::string& link_language) {
   QAccessible::installFactory(WindowAccessible);
+  InstallFocusRing(app);
   SpeakLanguage(ChosenLanguage(link_language));
   QCoreApplication::setApplicationName(QStringLiteral(ROULETTES_WINDOW_CLASS));
   QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));

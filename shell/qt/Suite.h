@@ -14,6 +14,7 @@
 //   application's name), the desktop entry itself (Wayland's app id), and
 //   the suite's icon, so that a taskbar ties every window to the menu entry.
 // - To a screen reader each window is a frame, named by its title.
+// - A focus ring that a projector shows (FocusRing).
 
 #include <QApplication>
 #include <QSettings>

@@ -1,19 +1,18 @@
 #include "shell/qt/Window.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "shell/qt/Announcer.h"
 #include "shell/qt/Dialogs.h"
-#include "shell/qt/Placing.h"
+#include "shell/qt/Note.h"
 #include "shell/qt/Zoom.h"
 
 namespace roulettes {
@@ -37,14 +36,13 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   slice_timer_.setInterval(0);
   connect(&slice_timer_, &QTimer::timeout, this, [this] { Handle([this] { Form().DrawSlice(); }); });
   setWindowTitle(QString::fromStdString(Form().Layout().caption));
+  zooming_ = new Zooming(*this, *this);
   SetZoom(100);
   picture_ = new PictureActions(
       *this, image_, Form(), [this](const Box& box) { return ShowBox(box); }, std::move(fresh));
-  note_ = new Note(*this);
-  sound_ = new SoundOut(*this, [this](const QString& text) { note_->Say(text); });
+  sound_ = new SoundOut(*this, [this](const QString& text) { SayOver(*this, text); });
   commands_ = new CommandMenu(
       *this, image_, [this] { return live_.Status(); }, [this](Command command) { Run(command); });
-  AddZoomKeys();
   // The timers tick from the window's making on.
   clock_timer_.setSingleShot(true);
   clock_timer_.setTimerType(Qt::PreciseTimer);
@@ -53,7 +51,7 @@ Window::Window(CurveProgram& program, const QString& title, ProgramMaker fresh)
   SetClockTimer();
 }
 
-double Window::RealNow() const { return double(real_time_.nsecsElapsed()) / 1e6; }
+double Window::RealNow() const { return double(real_time_.nsecsElapsed()) / 1e6 + time_passed_ms_; }
 
 void Window::RunTimers() {
   // A 10 ms trace, and more so a fast one, would otherwise ask for more
@@ -76,90 +74,21 @@ void Window::Run(Command command) {
   SetClockTimer();
 }
 
-void Window::SetZoom(int percent) {
-  zoom_ = percent;
-  if (isFullScreen()) return;
-  filled_ = false;
-  if (leave_full_screen_) leave_full_screen_->setEnabled(false);
-  shown_ = percent;
-  controls_.Arrange(percent, QPoint(0, 0));
-  const FormLayout& layout = Form().Layout();
-  resize(Zoomed(layout.ClientWidth(), percent), Zoomed(layout.ClientHeight(), percent));
-  update();
-}
-
-void Window::Fill(QSize room) {
+QSize Window::SizeAt(double percent) {
   const QSize at100 = SizeAt100();
-  const double percent = FillingZoom(at100, room);
-  const QSize form(Zoomed(at100.width(), percent), Zoomed(at100.height(), percent));
-  form_area_ = QRect(QPoint((room.width() - form.width()) / 2, (room.height() - form.height()) / 2), form);
-  filled_ = true;
-  if (leave_full_screen_) leave_full_screen_->setEnabled(true);
-  shown_ = percent;
+  return {Zoomed(at100.width(), percent), Zoomed(at100.height(), percent)};
+}
+
+void Window::LayOut(double percent, QSize room) {
+  const QSize size = SizeAt(percent);
+  form_area_ = room.isEmpty() ? QRect() : QRect(QPoint((room.width() - size.width()) / 2,
+                                                      (room.height() - size.height()) / 2), size);
   controls_.Arrange(percent, form_area_.topLeft());
+  if (room.isEmpty()) resize(size);
   update();
 }
 
-void Window::SetFullScreen(bool full) {
-  if (full == isFullScreen()) return;
-  if (full) {
-    windowed_ = geometry();
-    showFullScreen();
-    // At once, not only once the screen's window system has resized it.
-    Fill(screen()->geometry().size());
-  } else {
-    showNormal();
-    SetZoom(zoom_);
-    setGeometry(windowed_);
-  }
-}
-
-void Window::AddZoomKeys() {
-  // The steps go from the size on show, which full screen is between them.
-  const auto add = [this](const QList<QKeySequence>& keys, bool up, auto step) {
-    for (const QKeySequence& key : keys) {
-      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, up, step] { ZoomTo(step(), up); });
-    }
-  };
-  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, true,
-      [this] { return NextZoom(int(std::floor(shown_))); });
-  add({QKeySequence::ZoomOut}, false, [this] { return PreviousZoom(int(std::ceil(shown_))); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, false, [] { return 100; });
-  connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
-    SetFullScreen(!isFullScreen());
-    Keep();
-  });
-  // Escape is the window's own only while it fills the screen.
-  leave_full_screen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  leave_full_screen_->setEnabled(filled_);
-  connect(leave_full_screen_, &QShortcut::activated, this, [this] {
-    SetFullScreen(false);
-    Keep();
-  });
-}
-
-void Window::ZoomTo(int percent, bool up) {
-  // Never further than the screen holds: a step too large is not taken,
-  // and the window says so where the user is looking. Full screen is
-  // larger than any step the screen holds.
-  const int fitting = FittingZoom(percent, SizeAt100(), FreeArea(*this));
-  if (up && (isFullScreen() || fitting != percent)) {
-    note_->Say(ZoomTooLarge());
-    return;
-  }
-  SetFullScreen(false);
-  SetZoom(fitting);
-  KeepOnDesktop(*this);
-  Keep();
-}
-
-void Window::Keep() {
-  const bool zoom_kept = StoreZoom(zoom_);
-  if (!(StoreFullScreen(isFullScreen()) && zoom_kept) && !told_zoom_not_kept_) {
-    told_zoom_not_kept_ = true;
-    ShowBox(MessageBox(Form().Layout().caption, ZoomNotKept().toStdString()));
-  }
-}
+void Window::Tell(const QString& text) { ShowBox(MessageBox(Form().Layout().caption, text.toStdString())); }
 
 bool Window::OpenFigureLink(const std::string& link) {
   bool opened = false;
@@ -182,30 +111,19 @@ void Window::Handle(Handler handler, ImageView::When when) {
   image_.Refresh(when, news.changed);
   if (news.words) ShowWords(image_, *news.words);
   if (sound_) sound_->Play(live_.StateOf(Command::Sound).checked, news.sound);
-  // Said as the note's words are, an alert on the surface.
-  if (!news.announcement.empty()) {
-    QAccessibleEvent alert(&image_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-  }
+  if (news.title) setWindowTitle(QString::fromStdString(*news.title));
+  Announce(*this, QString::fromStdString(news.announcement));
+  if (!news.note.empty()) SayOver(*this, QString::fromStdString(news.note));
 }
 
 void Window::changeEvent(QEvent* event) {
   // The form runs activation only the first time.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Handle([this] { Form().FormActivate(); });
-  // Out of full screen by the window manager's hand: back to the zoom.
-  if (event->type() == QEvent::WindowStateChange && filled_ && !isFullScreen()) SetZoom(zoom_);
   QWidget::changeEvent(event);
 }
 
-void Window::resizeEvent(QResizeEvent* event) {
-  // The window's size may lag behind the screen's for a while; the screen
-  // is what it will fill, and may be another screen now.
-  if (isFullScreen()) Fill(screen()->geometry().size());
-  QWidget::resizeEvent(event);
-}
-
 void Window::paintEvent(QPaintEvent* event) {
-  if (!filled_) return QWidget::paintEvent(event);
+  if (!zooming_->Filling()) return QWidget::paintEvent(event);
   QPainter painter(this);
   for (const QRect& margin : QRegion(rect()).subtracted(form_area_)) painter.fillRect(margin, kFullScreenBackground);
 }
@@ -269,7 +187,7 @@ void Window::EndProgram() {
 Answer Window::ShowBox(const Box& box) {
   // A tick's own box: the other timers tick on behind it.
   SetClockTimer();
-  return RunBox(*this, box, shown_);
+  return RunBox(*this, box, Shown());
 }
 
 bool Window::Offers(Command command) const { return picture_->Offers(command); }

@@ -4,14 +4,13 @@
 // the live form under it (LiveForm), which owns the program's form and the
 // clock of its timers; wakes that clock with one precise QTimer, set for
 // the next due tick; shows the boxes, the surface, its words and what the
-// live form says to announce, and plays the sound it made; runs the
-// picture's commands it is handed; scales itself to the user's zoom, or
-// fills the screen (F11).
+// live form says to announce, its title with the pace and its notes, and
+// plays the sound it made; runs the picture's commands it is handed; lays
+// itself out at the zoom that its Zooming chooses, or fills the screen (F11).
 // It holds no program state, decides no command and draws nothing of its
 // own but the background around the form when full screen.
 
 #include <QElapsedTimer>
-#include <QShortcut>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -24,13 +23,13 @@
 #include "shell/qt/CommandMenu.h"
 #include "shell/qt/FormWidgets.h"
 #include "shell/qt/ImageView.h"
-#include "shell/qt/Note.h"
 #include "shell/qt/PictureActions.h"
 #include "shell/qt/SoundOut.h"
+#include "shell/qt/Zooming.h"
 
 namespace roulettes {
 
-class Window : public QWidget, public LiveHost {
+class Window : public QWidget, public LiveHost, private Zoomable {
  public:
   // `fresh` makes another program of the same kind, for the animation.
   Window(CurveProgram& program, const QString& title, ProgramMaker fresh = {});
@@ -50,15 +49,17 @@ class Window : public QWidget, public LiveHost {
   // Shows the whole window at a zoom in percent: controls, fonts and the
   // surface, which is drawn at the resulting resolution. 100 is the layout
   // table's own size. Full screen, it is the size the window returns to.
-  void SetZoom(int percent);
-  int Zoom() const { return zoom_; }
+  void SetZoom(double percent) { zooming_->Show(percent); }
+  // The zoom windowed.
+  double Zoom() const { return zooming_->Windowed(); }
   // The whole screen: the form scaled in its proportions until it is as
   // wide or as high as the screen, at whatever factor that is, centred on
   // a dark background, its surface drawn at that resolution. Off again,
   // the window as it was, at its zoom and place.
-  void SetFullScreen(bool full);
-  // The zoom on show in percent: the step, or the full screen's factor.
-  double Shown() const { return shown_; }
+  void SetFullScreen(bool full) { zooming_->SetFullScreen(full); }
+  // The zoom on show in percent: windowed, or the full screen's factor.
+  double Shown() const { return zooming_->Shown(); }
+  Zooming& Sizes() { return *zooming_; }
   // The client area's size at 100 %.
   QSize SizeAt100() const;
   // The desktop session wants to end: the close question, where the
@@ -96,7 +97,6 @@ class Window : public QWidget, public LiveHost {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // Every key on a control goes to the form first (Enter on a button);
   // Alt with a key types nothing into a field, since no control has an
@@ -104,20 +104,16 @@ class Window : public QWidget, public LiveHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Real time in milliseconds since the window was made.
+  // Real time in milliseconds since the window was made, and any that a
+  // test passed at once (TestSeam::PassTime).
   double RealNow() const;
   // Delivers the ticks due by now, then sets the timer for the next.
   void RunTimers();
   void SetClockTimer();
-  // Ctrl++, Ctrl+- and Ctrl+0: the next step up or down, or 100 %, as far
-  // as the screen holds, and F11 (Escape too, while full screen): the
-  // whole screen and back, each kept as the user's choice. A step up that
-  // the screen does not hold is refused with a note on the window.
-  void AddZoomKeys();
-  void ZoomTo(int percent, bool up);
-  void Keep();
-  // The form as large as `room` holds, centred in it.
-  void Fill(QSize room);
+  // Zoomable: the form in proportion, centred in the room when it fills one.
+  QSize SizeAt(double percent) override;
+  void LayOut(double percent, QSize room) override;
+  void Tell(const QString& text) override;
   // Runs a handler, then shows what the live form says changed: the
   // surface's pixels and words, and an announcement.
   template <typename Handler>
@@ -128,21 +124,16 @@ class Window : public QWidget, public LiveHost {
   FormWidgets controls_;
   ImageView& image_;
   QElapsedTimer real_time_;
+  double time_passed_ms_ = 0;  // by TestSeam::PassTime
   QTimer clock_timer_;
   QTimer slice_timer_;
   PictureActions* picture_ = nullptr;
-  Note* note_ = nullptr;
   SoundOut* sound_ = nullptr;
-  QShortcut* leave_full_screen_ = nullptr;
   CommandMenu* commands_ = nullptr;
-  int zoom_ = 100;
-  double shown_ = 100;
-  bool filled_ = false;  // full screen, the form filling it
-  QRect form_area_;      // where the form lies then
-  QRect windowed_;       // where the window goes back to
+  Zooming* zooming_ = nullptr;
+  QRect form_area_;  // where the form lies while it fills the screen
   bool ending_ = false;          // the close question was answered yes
   bool in_close_event_ = false;  // the form is asked from within closeEvent
-  bool told_zoom_not_kept_ = false;
 };
 
 }  // namespace roulettes

@@ -11,9 +11,7 @@ namespace roulettes {
 
 namespace {
 
-// The user's steps, and below 100 those a small screen may need.
-constexpr std::array<int, 14> kSteps{25, 33, 50, 67, 75, 80, 90, 100, 125, 150, 175, 200, 250, 300};
-constexpr int kFirstUserStep = 7;
+constexpr std::array<int, 7> kSteps{100, 125, 150, 175, 200, 250, 300};
 
 bool Kept(QSettings& settings) {
   settings.sync();
@@ -22,23 +20,25 @@ bool Kept(QSettings& settings) {
 
 }  // namespace
 
+std::span<const int> UserSteps() { return kSteps; }
+
 int NextZoom(int percent) {
-  for (std::size_t i = kFirstUserStep; i < kSteps.size(); ++i) {
-    if (kSteps[i] > percent) return kSteps[i];
+  for (const int step : kSteps) {
+    if (step > percent) return step;
   }
   return kSteps.back();
 }
 
 int PreviousZoom(int percent) {
-  for (std::size_t i = kSteps.size(); i-- > kFirstUserStep;) {
+  for (std::size_t i = kSteps.size(); i-- > 0;) {
     if (kSteps[i] < percent) return kSteps[i];
   }
-  return kSteps[kFirstUserStep];
+  return kSteps.front();
 }
 
 int StoredZoom() {
   const int percent = SuiteSettings().value(QStringLiteral("zoom"), 100).toInt();
-  const bool known = std::find(kSteps.begin() + kFirstUserStep, kSteps.end(), percent) != kSteps.end();
+  const bool known = std::find(kSteps.begin(), kSteps.end(), percent) != kSteps.end();
   return known ? percent : 100;
 }
 
@@ -54,23 +54,6 @@ bool StoreFullScreen(bool full) {
   QSettings settings = SuiteSettings();
   settings.setValue(QStringLiteral("fullScreen"), full);
   return Kept(settings);
-}
-
-std::vector<int> StepsDownFrom(int percent) {
-  std::vector<int> steps;
-  for (std::size_t i = kSteps.size(); i-- > 0;) {
-    if (kSteps[i] <= percent) steps.push_back(kSteps[i]);
-  }
-  if (steps.empty()) steps.push_back(kSteps.front());
-  return steps;
-}
-
-int FittingZoom(int wanted, QSize size, QSize room) {
-  const std::vector<int> steps = StepsDownFrom(wanted);
-  for (const int step : steps) {
-    if (Zoomed(size.width(), step) <= room.width() && Zoomed(size.height(), step) <= room.height()) return step;
-  }
-  return steps.back();
 }
 
 double FillingZoom(QSize size, QSize room) {

@@ -2,23 +2,22 @@
 // The size at which the suite's windows are shown, as a browser's zoom: the
 // steps the user goes through with Ctrl++ and Ctrl+-, or the whole screen
 // (F11); the user's choice kept for the nine programs and the launcher
-// alike; the largest step that lets a window fit the screen, and the factor
-// at which it fills it. It scales nothing itself.
+// alike; the factor at which a window fills a room. It scales nothing
+// itself; which zoom a window shows, Zooming decides.
 
 #include <QSize>
 #include <QString>
-#include <vector>
+#include <span>
 
 namespace roulettes {
 
-// Percent: 100, 125, 150, 175, 200, 250 and 300 are the user's steps; the
-// steps below 100 only ever serve to fit a window onto a small screen.
+// Percent: 100, 125, 150, 175, 200, 250 and 300, the user's steps, the
+// smallest first.
+std::span<const int> UserSteps();
+// The next step above or below `percent`; none beyond the largest or the
+// smallest.
 int NextZoom(int percent);
 int PreviousZoom(int percent);
-
-// Every step at or below `percent`, the largest first: where a window may
-// be shown instead, when `percent` does not fit the screen.
-std::vector<int> StepsDownFrom(int percent);
 
 // The user's choice, 100 until one was made; shared by every program.
 int StoredZoom();
@@ -31,12 +30,6 @@ bool StoredFullScreen();
 bool StoreFullScreen(bool full);
 // What a window says, once, when that happens.
 QString ZoomNotKept();
-
-// The largest step at or below `wanted` at which a window of `size` at
-// 100 % fits `room`, the screen's free area in the same units (a screen
-// scaled by the system is already smaller there); the smallest step when
-// none fits.
-int FittingZoom(int wanted, QSize size, QSize room);
 
 // The zoom in percent, not a step, at which a window of `size` at 100 %
 // fills `room` in its proportions: as wide as the room or as high.
