@@ -1,15 +1,16 @@
 // What the module offers the site as a whole, through embind: the table of
-// programs, the commands and their keys, the launcher's pictures, and the
-// site's texts for its build (web/make-site.mjs).
+// programs, the commands and their keys, the picture's file formats, the
+// launcher's pictures, and the site's texts for its build
+// (web/make-site.mjs).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
+#include "shell/core/PictureFormats.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
@@ -62,6 +63,21 @@ val ProgramTable() {
   return table;
 }
 
+// The picture's file formats the page offers, in the table's order:
+// {name, ending, mime}.
+val PageFormats() {
+  val table = val::array();
+  for (const PictureFormatEntry& entry : PictureFormats()) {
+    if (!(entry.offered & kPageDialog)) continue;
+    val row = val::object();
+    row.set("name", std::string(entry.name));
+    row.set("ending", std::string(entry.ending));
+    row.set("mime", std::string(entry.mime));
+    table.call<void>("push", row);
+  }
+  return table;
+}
+
 // {key: text} of every text of the site, which web/make-site.mjs fills in.
 val SiteTextTable() {
   val table = val::object();
@@ -78,12 +94,11 @@ val Tile(const std::string& name) {
   const auto program = entry->make();
   const QuietResult run = RunQuietly(*program, entry->inputs, entry->ticks);
   const Canvas& surface = run.surface;
-  picture.resize(std::size_t(surface.ClientWidth()) * surface.ClientHeight());
-  std::transform(surface.Bits(), surface.Bits() + picture.size(), picture.begin(), Rgba);
+  const int width = surface.ClientWidth(), height = surface.ClientHeight();
   val tile = val::object();
-  tile.set("width", surface.ClientWidth());
-  tile.set("height", surface.ClientHeight());
-  tile.set("pixels", Pixels(reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()));
+  tile.set("width", width);
+  tile.set("height", height);
+  tile.set("pixels", Pixels(RgbaPixels(surface.Bits(), width, height, width, picture), picture.size()));
   return tile;
 }
 
@@ -96,4 +111,5 @@ EMSCRIPTEN_BINDINGS(roulettes_suite) {
   function("keyCommand", &KeyCommand);
   function("tile", &Tile);
   function("siteTexts", &SiteTextTable);
+  function("pictureFormats", &PageFormats);
 }

@@ -30,7 +30,7 @@ constexpr std::array<SiteText, 23> kSiteTexts = {{
     {"saveAs", texts::kSaveAs},
     {"fileName", "Název souboru"},
     {"saveFormats", "Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)"},
-    {"cancel", "Zrušit"},
+    {"cancel", texts::kCancel},
 }};
 
 }  // namespace

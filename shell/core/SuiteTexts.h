@@ -19,6 +19,7 @@ inline constexpr const char* kChooseProgram = "Vyberte program; spustí se klikn
 inline constexpr const char* kPrograms = "Programy";
 inline constexpr const char* kFullScreen = "Celá obrazovka";
 inline constexpr const char* kSaveAs = "Uložit obrázek jako";
+inline constexpr const char* kCancel = "Zrušit";
 
 }  // namespace texts
 

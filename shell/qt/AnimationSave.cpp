@@ -1,6 +1,5 @@
 #include "shell/qt/AnimationSave.h"
 
-#include <QFile>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -8,6 +7,7 @@
 #include <atomic>
 #include <optional>
 
+#include "shell/core/SuiteTexts.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
 
@@ -69,7 +69,7 @@ void AnimationSave::Run(std::function<void()> work, void (AnimationSave::*then)(
 
 void AnimationSave::Watch() {
   delete dialog_;
-  dialog_ = new QProgressDialog(QStringLiteral("Ukládá se animace…"), QStringLiteral("Zrušit"), 0, 1000, &window_);
+  dialog_ = new QProgressDialog(QStringLiteral("Ukládá se animace…"), QString::fromUtf8(texts::kCancel), 0, 1000, &window_);
   dialog_->setWindowTitle(QStringLiteral("Uložit animaci"));
   // Not modal: the window goes on meanwhile. Shown only for a long save.
   dialog_->setWindowModality(Qt::NonModal);
@@ -113,15 +113,13 @@ void AnimationSave::Made() {
   const std::shared_ptr<Job> job = job_;
   End();
   if (job->stop) return;  // cancelled: nothing written, nothing to tell
-  if (const auto failure = SaveFile(QFile::encodeName(job->path).toStdString(), job->gif)) {
-    Tell(FailedSaveText(QStringLiteral("Animaci"), job->path, *failure));
-  }
+  SaveTelling(job->path, job->gif, QStringLiteral("Animaci"), [this](const QString& text) { Tell(text); });
 }
 
 void AnimationSave::Fail() {
   const QString path = job_->path;
   End();
-  Tell("Animaci se nepodařilo uložit do souboru " + path + ".");
+  Tell(FailedSaveText(QStringLiteral("Animaci"), path, nullptr));
 }
 
 void AnimationSave::Tell(const QString& text) { show_(MessageBox(caption_, text.toStdString())); }

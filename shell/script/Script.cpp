@@ -11,7 +11,6 @@
 #include "shell/headless/TimerClock.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
-#include "shell/picture/PrintPage.h"
 #include "shell/script/ScriptHost.h"
 #include "shell/script/ScriptReader.h"
 
@@ -65,21 +64,19 @@ class Session {
       case StepKind::State:
         for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
         break;
-      case StepKind::Png:
-        WriteFile(command.text, PngBytes());
-        break;
-      case StepKind::Svg:
-        WriteFile(command.text, SvgBytes());
-        break;
-      case StepKind::Gif: {
-        bool cut = false;
-        const Animation animation = MakeGif(command.count, cut);
-        WriteFile(command.text, animation.gif);
-        log_ << "gif " << animation.frames << " frames " << animation.ms << " ms" << (cut ? " cut" : "") << "\n";
-        break;
-      }
-      case StepKind::Pdf:
-        WriteFile(command.text, PdfBytes());
+      case StepKind::Picture:
+        if (command.format == PictureFormat::Gif) {
+          bool cut = false;
+          const Animation animation = MakeGif(command.count, cut);
+          WriteFile(command.text, animation.gif);
+          log_ << "gif " << animation.frames << " frames " << animation.ms << " ms" << (cut ? " cut" : "") << "\n";
+        } else {
+          // Encoded in memory first: the surface must exist before the
+          // file is touched, and a failed write leaves what was there
+          // before.
+          Surface();
+          WriteFile(command.text, EncodePicture(form_, command.format));
+        }
         break;
       case StepKind::Record:
         log_ << "record " << (host_.Record() ? host_.Record()->Size() : 0) << "\n";
@@ -105,15 +102,6 @@ class Session {
 
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
 
-  // Encoded in memory first: the surface must exist before the file is
-  // touched, and a failed write leaves what was there before.
-  QByteArray PngBytes() { return roulettes::PngBytes(SurfaceImage()); }
-
-  QByteArray SvgBytes() {
-    const Canvas& canvas = Surface();
-    return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
-  }
-
   // From the last "OK" or "Start", with its inputs, in a fresh program:
   // until the picture is complete (`cut` where that is not within ten
   // minutes), or for `seconds`.
@@ -132,14 +120,6 @@ class Session {
     Animation animation = MakeAnimation(fresh_, *inputs, ms);
     if (animation.gif.isEmpty()) throw ScriptError("the animation could not be made");
     return animation;
-  }
-
-  QByteArray PdfBytes() {
-    const Canvas& canvas = Surface();
-    const auto& inputs = form_.FigureInputs();
-    const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
-    const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
-    return MakePdf(*host_.Record(), size, line, SheetFor(size)).pdf;
   }
 
   // Under exactly the bytes the script gave, whatever their encoding.

@@ -120,6 +120,14 @@ long long GifSeconds(std::string& rest, Words& words) {
   return value;
 }
 
+// The picture format whose command this is.
+std::optional<PictureFormat> FormatCommand(std::string_view name) {
+  for (const auto& entry : PictureFormats()) {
+    if ((entry.offered & kDriver) && entry.ending == name) return entry.format;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 LineRead ReadStep(std::string_view line, const FormLayout& layout) {
@@ -152,16 +160,22 @@ LineRead ReadStep(std::string_view line, const FormLayout& layout) {
     command.kind = StepKind::Close;
   } else if (name == "state") {
     command.kind = StepKind::State;
-  } else if (name == "png" || name == "svg" || name == "gif" || name == "pdf") {
-    command.kind = name == "png"   ? StepKind::Png
-                   : name == "svg" ? StepKind::Svg
-                   : name == "gif" ? StepKind::Gif
-                                   : StepKind::Pdf;
+  } else if (const auto format = FormatCommand(name)) {
+    command.kind = StepKind::Picture;
+    command.format = *format;
     command.text = words.Rest();
-    if (command.kind == StepKind::Gif) command.count = GifSeconds(command.text, words);
-    // A file name ends at its first NUL; the rest would be lost.
+    if (command.format == PictureFormat::Gif) command.count = GifSeconds(command.text, words);
+    // A file name ends at its first NUL; the rest would be lost. A name
+    // ending as another format's would hold what it does not say.
+    const auto named = FormatOfName(command.text);
     if (command.text.empty()) words.Fail(std::string(name) + " needs a file name");
     else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");
+    else if (named && *named != command.format) {
+      const auto& other = EntryOf(*named);
+      words.Fail(std::string(name) + " writes " + std::string(EntryOf(command.format).name) + ", but the name ends in ." +
+                 std::string(EndingOf(command.text)) + " as " + std::string(other.name) + " files do: write it with " +
+                 std::string(other.ending) + ", or name it otherwise");
+    }
   } else if (name == "record") {
     command.kind = StepKind::Record;
   } else if (name == "pixel") {

@@ -30,6 +30,7 @@ import {buildControls, fitCaptions, nameOf, showWords} from './controls.js';
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
 import {Placing} from './placing.js';
+import {Sheet} from './sheet.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
 
@@ -128,7 +129,8 @@ function setWake() {
 // --- Keeping the picture, the toolbar, the address ----------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
-const picture = new Picture(page, program, image.width, image.height);
+const picture = new Picture(page, program, image.width, image.height, module.pictureFormats());
+new Sheet(page);
 const toolbar = new Toolbar(document.getElementById('tools'), picture, layout, module.commands(), runCommand);
 
 // The address names the figure on show, so that copying it shares the
@@ -156,7 +158,7 @@ addEventListener('hashchange', () => location.reload());
 // --- The commands -----------------------------------------------------
 
 // The picture's commands, as the module hands them back; the printed page
-// is the surface and the figure's words under it (style.css, @media print).
+// is the sheet the module's picture for paper and words make (sheet.js).
 const pictureCommands = {
   copy: () => toolbar.copyPicture(),
   save: () => picture.showSaveDialog(),
@@ -208,6 +210,7 @@ Object.assign(host, {
   end: () => location.assign('index.html'),
   scheduleSlice: () => slices.port2.postMessage(null),
   runPicture: name => pictureCommands[name](),
+  pngAddress: pixels => picture.pngAddress(pixels),
 });
 
 place();
