@@ -1,5 +1,7 @@
 #include "shell/core/Boxes.h"
 
+#include "shell/core/SuiteTexts.h"
+
 namespace roulettes {
 
 Box MessageBox(const std::string& title, const std::string& text) {
@@ -18,7 +20,7 @@ Box LongAnimationBox(const std::string& caption) {
   return {BoxKind::Confirm,
           caption,
           "Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?",
-          {{"Uložit", Answer::Yes}, {"Zrušit", Answer::No}},
+          {{"Uložit", Answer::Yes}, {texts::kCancel, Answer::No}},
           0,
           Answer::No};
 }

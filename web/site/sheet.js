@@ -1,12 +1,12 @@
 // The printed page, for a worksheet: an element shown only on paper
-// (style.css, @media print), made afresh as printing begins from what the
-// module says of the figure on show: its heading (the window's caption and
-// the ratios), the window's equations, the picture for paper (the drawing as
-// SVG in the paper's colours, which a black-and-white printer keeps) and the
-// figure's sentence, with the page's link as text under them, so that a
-// worksheet opens the figure again. The print styles fit it on one page,
-// either way round, the picture whole and as large as fits. It changes
-// nothing on the screen.
+// (print.css), made afresh as printing begins from what the module says of
+// the figure on show: its heading (the window's caption and the ratios),
+// the window's equations, the picture for paper (the drawing as SVG in the
+// paper's colours, which a black-and-white printer keeps) and the figure's
+// sentence, with the page's link as text under them, so that a worksheet
+// opens the figure again. The print styles fit it on one page, either way
+// round, the picture whole and as large as fits. It changes nothing on the
+// screen.
 
 export class Sheet {
   constructor(page) {

@@ -18,6 +18,8 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(__file__))
 import test_web as shared  # noqa: E402
 from browser import decode_data_url, differing_pixels, driver_image  # noqa: E402
+# The printed page runs beside the commands, in their browser (web/CMakeLists.txt).
+from test_print import Printing  # noqa: E402,F401
 
 # The picture menu on a page: the table's commands but "Uložit animaci…",
 # which needs a GIF maker the page does not have.
