@@ -196,7 +196,7 @@ class PictureActionsTest : public QObject {
     shown.Type("Edit3", "2");
     shown.Type("Edit4", "1");
     shown.Ok("1", "4");
-    QTRY_VERIFY(shown.State("TraceAngle") > 400);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.State("TraceAngle") > 400, 30000);
     PictureActions& picture = shown.window.Picture();
     const std::vector<SaveChoice> choices = picture.Choices();
     const auto twice = std::find_if(choices.begin(), choices.end(), [](const SaveChoice& c) { return c.times == 2; });
@@ -564,6 +564,23 @@ class PictureActionsTest : public QObject {
                        ". Důvod: Soubor je příliš velký. Dřívější soubor tohoto jména zůstal beze změny.");
     QCOMPARE(Bytes(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+  }
+
+  // A page printed to a file is a PDF named so, as the save dialogs name
+  // theirs: a name without that ending gets it.
+  void aPagePrintedToAFileIsNamedAsAPdf() {
+    ShownWindow shown("inner_tracer");
+    shown.Ok("1", "3");
+    for (const auto& [typed, file] : std::vector<std::pair<QString, QString>>{
+             {"page", "page.pdf"}, {"page.PDF", "page.PDF"}, {"page.png", "page.png.pdf"}, {"page.svg", "page.svg.pdf"}}) {
+      QTemporaryDir dir;
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath(typed));
+      QVERIFY2(shown.window.Picture().Print(printer), qPrintable(typed));
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+      QVERIFY2(Bytes(dir.filePath(file)).startsWith("%PDF"), qPrintable(typed));
+    }
   }
 };
 

@@ -159,7 +159,10 @@ bool PictureActions::Print(QPrinter& printer) {
   const QSize surface = SurfaceSize();
   const SheetWords words = WordsOnSheet(form_);
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    return SaveTelling(printer.outputFileName(), MakePdf(view_.Record(), surface, words, printer.pageLayout()).pdf,
+    // Named as a save dialog names its file: a PDF's name ends so.
+    const std::vector<SaveChoice> pdf = DialogChoices(kPrintDialog, false);
+    const QString path = QString::fromStdString(NameAsTyped(printer.outputFileName().toStdString(), pdf, 0).path);
+    return SaveTelling(path, MakePdf(view_.Record(), surface, words, printer.pageLayout()).pdf,
                        QStringLiteral("Stránku"), [this](const QString& text) { Tell(text); });
   }
   QPainter painter;

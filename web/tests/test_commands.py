@@ -201,7 +201,7 @@ class KeyCommands(CommandTest):
         self.assertEqual(self.browser.js("return toolsStatus.textContent"),
                          "Prohlížeč nedovolil zkopírovat obrázek do schránky.")
 
-        # Ctrl+P prints the page; printed, it is the surface and the figure's words.
+        # Ctrl+P prints the page; printed, it is the sheet alone (test_print).
         self.browser.js("window.printed = 0; window.print = () => ++printed")
         self.keys("p", held=Keys.CONTROL)
         self.assertEqual(self.browser.js("return printed"), 1)
@@ -212,7 +212,7 @@ class KeyCommands(CommandTest):
                              && !e.closest('.unseen') && e.id).map(e => e.id)""")
         finally:
             self.browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-        self.assertEqual(shown, ["Form1", "Image1", "words"])
+        self.assertEqual(shown, ["sheet"])
 
         self.keys("s", held=Keys.CONTROL)
         self.assertEqual([d["caption"] for d in self.browser.dialogs()], ["Uložit obrázek jako"])
