@@ -3,8 +3,9 @@
 school's web server should: every file with `Cache-Control: no-cache`, so
 that the browser asks the server each time whether a file has changed (a
 304 answers it in a few bytes) and an update reaches every visitor; each
-file with its proper type (WebAssembly, WOFF2, the web manifest); and the
-module, pages, scripts and styles gzipped for a browser that takes it."""
+file with its proper type (WebAssembly, WOFF2, the web manifest, a
+language's catalog); and the module, pages, scripts, styles and catalogs
+gzipped for a browser that takes it."""
 
 import email.utils
 import functools
@@ -15,7 +16,7 @@ import os
 import sys
 import threading
 
-COMPRESSIBLE = (".html", ".js", ".css", ".wasm", ".svg", ".webmanifest", ".json")
+COMPRESSIBLE = (".html", ".js", ".css", ".wasm", ".svg", ".webmanifest", ".json", ".mo")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -23,6 +24,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".woff2": "font/woff2",
+        ".mo": "application/octet-stream",
         ".webmanifest": "application/manifest+json",
         ".js": "text/javascript",
         ".mjs": "text/javascript",

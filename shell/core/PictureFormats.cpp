@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
 
 constexpr std::array<PictureFormatEntry, 4> kFormats = {{
-    {PictureFormat::Png, "PNG", "png", "image/png", "Obrázek PNG", kPictureDialog | kPageDialog | kDriver},
-    {PictureFormat::Svg, "SVG", "svg", "image/svg+xml", "Vektorový obrázek SVG",
+    {PictureFormat::Png, "PNG", "png", "image/png", Marked("Obrázek PNG (*.png)"), kPictureDialog | kPageDialog | kDriver},
+    {PictureFormat::Svg, "SVG", "svg", "image/svg+xml", Marked("Vektorový obrázek SVG (*.svg)"),
      kPictureDialog | kPageDialog | kDriver},
-    {PictureFormat::Gif, "GIF", "gif", "image/gif", "Animace GIF", kAnimationDialog | kDriver},
-    {PictureFormat::Pdf, "PDF", "pdf", "application/pdf", "Dokument PDF", kPrintDialog | kDriver},
+    {PictureFormat::Gif, "GIF", "gif", "image/gif", Marked("Animace GIF (*.gif)"), kAnimationDialog | kDriver},
+    {PictureFormat::Pdf, "PDF", "pdf", "application/pdf", Marked("Dokument PDF (*.pdf)"), kPrintDialog | kDriver},
 }};
 
 // The PNG's other resolutions in the picture dialog, after its exact pixels.
@@ -21,9 +23,9 @@ struct PngResolution {
   std::string_view label;
 };
 constexpr std::array<PngResolution, 3> kPngResolutions = {{
-    {0, "Obrázek PNG v rozlišení obrazovky"},
-    {2, "Obrázek PNG ve dvojnásobném rozlišení"},
-    {4, "Obrázek PNG ve čtyřnásobném rozlišení"},
+    {0, Marked("Obrázek PNG v rozlišení obrazovky (*.png)")},
+    {2, Marked("Obrázek PNG ve dvojnásobném rozlišení (*.png)")},
+    {4, Marked("Obrázek PNG ve čtyřnásobném rozlišení (*.png)")},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -31,10 +33,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
            return lower(x) == lower(y);
          });
-}
-
-std::string Filter(std::string_view label, const PictureFormatEntry& entry) {
-  return std::string(label) + " (*." + std::string(entry.ending) + ")";
 }
 
 }  // namespace
@@ -68,10 +66,10 @@ std::vector<SaveChoice> DialogChoices(Offered where, bool screen_differs) {
   std::vector<SaveChoice> choices;
   for (const auto& entry : kFormats) {
     if (!(entry.offered & where)) continue;
-    choices.push_back({entry.format, 1, Filter(entry.label, entry)});
+    choices.push_back({entry.format, 1, std::string(entry.label)});
     if (entry.format != PictureFormat::Png) continue;
     for (const auto& [times, label] : kPngResolutions) {
-      if (times != 0 || screen_differs) choices.push_back({entry.format, times, Filter(label, entry)});
+      if (times != 0 || screen_differs) choices.push_back({entry.format, times, std::string(label)});
     }
   }
   return choices;

@@ -32,7 +32,7 @@ struct PictureFormatEntry {
   std::string_view name;    // "PNG": the page's button
   std::string_view ending;  // "png", without its dot
   std::string_view mime;    // "image/png"
-  std::string_view label;   // a dialog's file type, before its pattern: "Obrázek PNG"
+  std::string_view label;   // a dialog's file type, in Czech: "Obrázek PNG (*.png)"
   unsigned offered;         // Offered bits
 };
 
@@ -51,7 +51,7 @@ std::optional<PictureFormat> FormatOfName(std::string_view path);
 struct SaveChoice {
   PictureFormat format;
   double times = 1;
-  std::string label;  // "Obrázek PNG (*.png)"
+  std::string label;  // "Obrázek PNG (*.png)", in Czech
 };
 
 // The file types of the dialog `where` (kPictureDialog or

@@ -47,13 +47,13 @@ std::vector<std::string> Equations(const FormLayout& layout) {
 
 SheetWords WordsOnSheet(const TForm1& form) {
   const auto& inputs = form.FigureInputs();
-  return {PageLine(form.Layout(), inputs ? *inputs : std::vector<std::string>{}), Equations(form.Layout()),
-          FigureDescription(form)};
+  const FormLayout& layout = InLanguage(form.Layout());
+  return {PageLine(layout, inputs ? *inputs : std::vector<std::string>{}), Equations(layout), FigureDescription(form)};
 }
 
 std::string PictureTitle(const TForm1& form) {
   std::string sentence = FigureDescription(form);
-  return sentence.empty() ? form.Layout().caption : sentence;
+  return sentence.empty() ? InLanguage(form.Layout()).caption : sentence;
 }
 
 }  // namespace roulettes

@@ -2,7 +2,8 @@
 // The figure on show in the window's own words, for what leaves the screen:
 // the printed page (the desktop's and the web page's alike, with the paper's
 // colours of Colors.h) and a picture file's title. It words nothing of its
-// own: the caption, the labels and the figure's sentence are the window's.
+// own: the caption, the labels and the figure's sentence are the window's,
+// in the language in use.
 
 #include <string>
 #include <vector>

@@ -2,35 +2,39 @@
 
 #include <array>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
 
 // "{what}" stands for what was copied, by the name its button gives it.
-constexpr std::array<SiteText, 23> kSiteTexts = {{
+constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"suiteName", texts::kSuiteName},
-    {"suiteDescription", "Cykloidy, hypocykloidy a epicykloidy: devět výukových programů"},
+    {"suiteDescription", Marked("Cykloidy, hypocykloidy a epicykloidy: devět výukových programů")},
     {"chooseProgram", texts::kChooseProgram},
-    {"programsNeedScript", "Programy potřebují JavaScript."},
-    {"programNeedsScript", "Program potřebuje JavaScript."},
-    {"pictureAndLink", "Obrázek a odkaz"},
-    {"savePicture", "Uložit obrázek"},
-    {"copyLink", "Kopírovat odkaz"},
-    {"link", "Odkaz"},
-    {"embed", "Vložit do stránky"},
-    {"embedTitle", "Kód <iframe> pro vložení do jiné stránky"},
-    {"embedCode", "Kód pro vložení do stránky"},
+    {"programsNeedScript", Marked("Programy potřebují JavaScript.")},
+    {"programNeedsScript", Marked("Program potřebuje JavaScript.")},
+    {"pictureAndLink", Marked("Obrázek a odkaz")},
+    {"savePicture", Marked("Uložit obrázek")},
+    {"copyLink", Marked("Kopírovat odkaz")},
+    {"link", Marked("Odkaz")},
+    {"embed", Marked("Vložit do stránky")},
+    {"embedTitle", Marked("Kód <iframe> pro vložení do jiné stránky")},
+    {"embedCode", Marked("Kód pro vložení do stránky")},
     {"fullScreen", texts::kFullScreen},
-    {"pace", "Rychlost"},
-    {"picture", "Obrázek"},
-    {"copied", "{what}: zkopírováno do schránky."},
-    {"copyRefused", "Prohlížeč nedovolil zkopírovat obrázek do schránky."},
-    {"copyByHand", "Zkopírujte text (Ctrl+C):"},
-    {"close", "Zavřít"},
+    {"pace", Marked("Rychlost")},
+    {"picture", Marked("Obrázek")},
+    {"copied", Marked("{what}: zkopírováno do schránky.")},
+    {"copyRefused", Marked("Prohlížeč nedovolil zkopírovat obrázek do schránky.")},
+    {"copyByHand", Marked("Zkopírujte text (Ctrl+C):")},
+    {"close", Marked("Zavřít")},
     {"saveAs", texts::kSaveAs},
-    {"fileName", "Název souboru"},
-    {"saveFormats", "Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)"},
+    {"fileName", Marked("Název souboru")},
+    {"saveFormats", Marked("Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)")},
     {"cancel", texts::kCancel},
+    {"language", Marked("Jazyk")},
+    {"languageLabel", Marked("Jazyk:")},
 }};
 
 }  // namespace

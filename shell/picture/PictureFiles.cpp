@@ -6,6 +6,7 @@
 
 #include "shell/core/PaintedOver.h"
 #include "shell/core/Sheet.h"
+#include "shell/core/Translation.h"
 #include "shell/picture/DeviceImage.h"
 #include "shell/picture/PrintPage.h"
 #include "shell/picture/SvgText.h"
@@ -102,13 +103,18 @@ std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& 
   return WriteWhole(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-QString FailedSaveText(const QString& what, const QString& path, const WriteFailure* failure) {
-  QString text = what + QStringLiteral(" se nepodařilo uložit do souboru ") + path + QStringLiteral(".");
-  if (failure) text += QStringLiteral(" ") + QString::fromStdString(CzechAccount(*failure));
-  return text;
+QString FailedSaveText(Saved what, const QString& path, const WriteFailure* failure) {
+  const Places file{{"path", path.toStdString()}};
+  std::string text;
+  switch (what) {
+    case Saved::Picture: text = Tr("Obrázek se nepodařilo uložit do souboru {path}.", file); break;
+    case Saved::Page: text = Tr("Stránku se nepodařilo uložit do souboru {path}.", file); break;
+    case Saved::Animation: text = Tr("Animaci se nepodařilo uložit do souboru {path}.", file); break;
+  }
+  return QString::fromStdString(failure ? text + " " + Account(*failure) : text);
 }
 
-bool SaveTelling(const QString& path, const QByteArray& bytes, const QString& what,
+bool SaveTelling(const QString& path, const QByteArray& bytes, Saved what,
                  const std::function<void(const QString&)>& tell) {
   const auto failure = SaveFile(QFile::encodeName(path).toStdString(), bytes);
   if (failure) tell(FailedSaveText(what, path, &*failure));

@@ -10,6 +10,7 @@
 #include "shell/core/SuiteTexts.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
+#include "shell/qt/Suite.h"
 
 namespace roulettes {
 
@@ -69,8 +70,8 @@ void AnimationSave::Run(std::function<void()> work, void (AnimationSave::*then)(
 
 void AnimationSave::Watch() {
   delete dialog_;
-  dialog_ = new QProgressDialog(QStringLiteral("Ukládá se animace…"), QString::fromUtf8(texts::kCancel), 0, 1000, &window_);
-  dialog_->setWindowTitle(QStringLiteral("Uložit animaci"));
+  dialog_ = new QProgressDialog(QTr("Ukládá se animace…"), QTr(texts::kCancel), 0, 1000, &window_);
+  dialog_->setWindowTitle(QTr("Uložit animaci"));
   // Not modal: the window goes on meanwhile. Shown only for a long save.
   dialog_->setWindowModality(Qt::NonModal);
   dialog_->setMinimumDuration(500);
@@ -113,13 +114,13 @@ void AnimationSave::Made() {
   const std::shared_ptr<Job> job = job_;
   End();
   if (job->stop) return;  // cancelled: nothing written, nothing to tell
-  SaveTelling(job->path, job->gif, QStringLiteral("Animaci"), [this](const QString& text) { Tell(text); });
+  SaveTelling(job->path, job->gif, Saved::Animation, [this](const QString& text) { Tell(text); });
 }
 
 void AnimationSave::Fail() {
   const QString path = job_->path;
   End();
-  Tell(FailedSaveText(QStringLiteral("Animaci"), path, nullptr));
+  Tell(FailedSaveText(Saved::Animation, path, nullptr));
 }
 
 void AnimationSave::Tell(const QString& text) { show_(MessageBox(caption_, text.toStdString())); }

@@ -33,15 +33,15 @@ namespace {
 class LengthRow {
  public:
   explicit LengthRow(QFileDialog& dialog)
-      : whole_(new QRadioButton(QStringLiteral("do dokončení obrázku"))),
-        timed_(new QRadioButton(QStringLiteral("počet sekund:"))),
+      : whole_(new QRadioButton(QTr("do dokončení obrázku"))),
+        timed_(new QRadioButton(QTr("počet sekund:"))),
         seconds_(new QSpinBox) {
     whole_->setObjectName(QStringLiteral("UntilComplete"));
     timed_->setObjectName(QStringLiteral("ForSeconds"));
     seconds_->setObjectName(QStringLiteral("Seconds"));
     seconds_->setRange(1, int(kLongestAnimationMs / 1000));
     seconds_->setValue(10);
-    seconds_->setAccessibleName(QStringLiteral("Délka animace v sekundách"));
+    seconds_->setAccessibleName(QTr("Délka animace v sekundách"));
     whole_->setChecked(true);
     auto* group = new QButtonGroup(&dialog);
     group->addButton(whole_);
@@ -54,7 +54,7 @@ class LengthRow {
     boxes->addWidget(timed_);
     boxes->addWidget(seconds_);
     boxes->addStretch();
-    auto* label = new QLabel(QStringLiteral("Délka animace:"));
+    auto* label = new QLabel(QTr("Délka animace:"));
     label->setBuddy(whole_);
     // Qt's own dialog lays its rows out in a grid: one more row below them.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -108,12 +108,12 @@ std::vector<SaveChoice> PictureActions::Choices() const { return DialogChoices(k
 
 QStringList PictureActions::Filters() const {
   QStringList filters;
-  for (const SaveChoice& choice : Choices()) filters << QString::fromStdString(choice.label);
+  for (const SaveChoice& choice : Choices()) filters << QTr(choice.label);
   return filters;
 }
 
 void PictureActions::SaveAs() {
-  SaveDialog dialog(&window_, QString::fromUtf8(texts::kSaveAs), Choices());
+  SaveDialog dialog(&window_, QTr(texts::kSaveAs), Choices());
   if (dialog.exec() != QDialog::Accepted) return;
   const NamedSave& chosen = dialog.Chosen();
   const QString path = QString::fromStdString(chosen.path);
@@ -128,7 +128,7 @@ QSize PictureActions::SurfaceSize() const {
 
 void PictureActions::SaveAnimationAs() {
   if (animation_->Running() || !form_.FigureInputs()) return;
-  SaveDialog dialog(&window_, QStringLiteral("Uložit animaci"), DialogChoices(kAnimationDialog, false));
+  SaveDialog dialog(&window_, QTr("Uložit animaci"), DialogChoices(kAnimationDialog, false));
   const LengthRow length(dialog);
   if (dialog.exec() != QDialog::Accepted || !form_.FigureInputs()) return;
   const QString path = QString::fromStdString(dialog.Chosen().path);
@@ -163,7 +163,7 @@ bool PictureActions::Print(QPrinter& printer) {
     const std::vector<SaveChoice> pdf = DialogChoices(kPrintDialog, false);
     const QString path = QString::fromStdString(NameAsTyped(printer.outputFileName().toStdString(), pdf, 0).path);
     return SaveTelling(path, MakePdf(view_.Record(), surface, words, printer.pageLayout()).pdf,
-                       QStringLiteral("Stránku"), [this](const QString& text) { Tell(text); });
+                       Saved::Page, [this](const QString& text) { Tell(text); });
   }
   QPainter painter;
   bool printed = painter.begin(&printer);
@@ -172,7 +172,7 @@ bool PictureActions::Print(QPrinter& printer) {
               surface, words);
     printed = painter.end();
   }
-  if (!printed) Tell(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+  if (!printed) Tell(QTr("Obrázek se nepodařilo vytisknout."));
   return printed;
 }
 
@@ -180,7 +180,7 @@ bool PictureActions::Save(const QString& path, const SaveChoice& choice) {
   // The screen's resolution is the picture as the view shows it.
   const QByteArray bytes =
       choice.times == 0 ? PngBytes(view_.Shown()) : EncodePicture(form_, choice.format, choice.times);
-  return SaveTelling(path, bytes, QStringLiteral("Obrázek"), [this](const QString& text) { Tell(text); });
+  return SaveTelling(path, bytes, Saved::Picture, [this](const QString& text) { Tell(text); });
 }
 
 }  // namespace roulettes

@@ -22,7 +22,7 @@ SaveDialog::SaveDialog(QWidget* parent, const QString& title, std::vector<SaveCh
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const SaveChoice& choice : choices_) filters << QString::fromStdString(choice.label);
+  for (const SaveChoice& choice : choices_) filters << QTr(choice.label);
   setNameFilters(filters);
   setDefaultSuffix(Ending(choices_.front()));
   connect(this, &QFileDialog::filterSelected, this, [this] { setDefaultSuffix(Ending(choices_[Selected()])); });
@@ -34,7 +34,7 @@ std::size_t SaveDialog::Selected() const {
   // Two types may share a label's pattern, never a label.
   const QString filter = selectedNameFilter();
   const auto chosen = std::find_if(choices_.begin(), choices_.end(),
-                                   [&filter](const SaveChoice& c) { return QString::fromStdString(c.label) == filter; });
+                                   [&filter](const SaveChoice& c) { return QTr(c.label) == filter; });
   return chosen == choices_.end() ? 0 : std::size_t(chosen - choices_.begin());
 }
 

@@ -7,6 +7,7 @@
 // "Kopírovat obrázek" puts the same PNG into the clipboard.
 
 import {named, showModal} from './dialogs.js';
+import {siteText} from './language.js';
 
 // The writer of each format the page offers, by its ending: the file's
 // Blob, or the promise of one.
@@ -54,15 +55,16 @@ export class Picture {
   showSaveDialog() {
     const dialog = document.createElement('dialog');
     dialog.className = 'box save';
-    dialog.innerHTML = '<div class="caption">@text:saveAs@</div>' +
-      '<label>@text:fileName@ <input name="file" autocomplete="off"></label>' +
-      '<div class="body">@text:saveFormats@</div>' +
-      '<div class="buttons"></div>';
+    dialog.innerHTML = '<div class="caption"></div><label><span></span> <input name="file" autocomplete="off"></label>' +
+      '<div class="body"></div><div class="buttons"></div>';
+    dialog.querySelector('.caption').textContent = siteText.saveAs;
+    dialog.querySelector('label span').textContent = siteText.fileName;
+    dialog.querySelector('.body').textContent = siteText.saveFormats;
     const buttons = dialog.querySelector('.buttons');
     for (const {name, ending} of this.formats) {
       buttons.append(Object.assign(document.createElement('button'), {type: 'button', value: ending, textContent: name}));
     }
-    buttons.insertAdjacentHTML('beforeend', '<button type="button" value="">@text:cancel@</button>');
+    buttons.append(Object.assign(document.createElement('button'), {type: 'button', value: '', textContent: siteText.cancel}));
     named(dialog, dialog.querySelector('.caption'), dialog.querySelector('.body'));
     const name = dialog.querySelector('input');
     name.value = this.program;

@@ -88,6 +88,9 @@ export class Placing {
     let best;
     for (const side of ['column', 'row']) {
       this.tools.className = side;
+      // The language's choice gives way where the column would be taller
+      // than the viewport (a small <iframe>, whose link names its language).
+      if (side === 'column' && this.tools.getBoundingClientRect().height > innerHeight) this.tools.className += ' crowded';
       const tools = this.tools.getBoundingClientRect();  // not rounded, as offsetWidth is
       // The line wraps more as the window narrows, which narrows the
       // window: a few rounds settle it.
@@ -100,10 +103,10 @@ export class Placing {
         if (needed <= words) break;
         words = needed;
       }
-      if (!best || fit > best.fit) best = {side, fit, tools, words};
+      if (!best || fit > best.fit) best = {side, fit, tools, words, crowded: this.tools.className.slice(side.length)};
     }
-    const {side, fit, tools, words} = best;
-    this.tools.className = side;
+    const {side, fit, tools, words, crowded} = best;
+    this.tools.className = side + crowded;
     const [shownWidth, shownHeight] = [width * fit, height * fit];
     this.wordsHeight = this.wordsAt(shownWidth);
     const [blockWidth, blockHeight] = side === 'column'
