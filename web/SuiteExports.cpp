@@ -69,6 +69,21 @@ val ProgramTable() {
   return table;
 }
 
+// The picture's file formats the page offers, in the table's order:
+// {name, ending, mime}.
+val PageFormats() {
+  val table = val::array();
+  for (const PictureFormatEntry& entry : PictureFormats()) {
+    if (!(entry.offered & kPageDialog)) continue;
+    val row = val::object();
+    row.set("name", std::string(entry.name));
+    row.set("ending", std::string(entry.ending));
+    row.set("mime", std::string(entry.mime));
+    table.call<void>("push", row);
+  }
+  return table;
+}
+
 // {key: text} of every text of the site in the language in use, which
 // web/make-site.mjs fills in, in Czech, and a page in another language.
 val SiteTextTable() {
