@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "programs/Programs.h"
+#include "shell/core/Sheet.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
 #include "shell/picture/Animation.h"
@@ -311,7 +312,8 @@ TEST(ScriptGif, ALastWordOfDigitsIsTheSeconds) {
                                          {"gif x.gif 5s", "x.gif 5s", -1}}) {
     const LineRead read = ReadStep(c.line, layout);
     ASSERT_TRUE(read.step) << c.line << ": " << read.error;
-    EXPECT_EQ(read.step->kind, StepKind::Gif);
+    EXPECT_EQ(read.step->kind, StepKind::Picture);
+    EXPECT_EQ(read.step->format, PictureFormat::Gif);
     EXPECT_EQ(read.step->text, c.file) << c.line;
     EXPECT_EQ(read.step->count, c.seconds) << c.line;
   }
@@ -321,7 +323,7 @@ TEST(PageLine, NamesTheFigureWithItsRatiosAsTyped) {
   struct Case {
     std::string program;
     std::vector<std::string> inputs;
-    QString line;
+    std::string line;
   };
   const std::vector<Case> cases = {
       {"inner_tracer", {"1", "3"}, "Hypocykloida, r : a = 1 : 3"},
@@ -357,8 +359,8 @@ QImage Whitened(QImage image, const QRect& area) {
 // where a pixel of the picture is one of the surface, agrees within a
 // pixel of the surface with the window at 200 %, both drawn through the
 // program's real points, for the finished picture of every program's
-// example; it holds vectors, not an image, and the line of text, centred
-// under the picture.
+// example; it holds vectors, not an image, and the figure's words above and
+// under the picture, never beside or over it.
 TEST(Page, RenderedBackAgreesWithTheWindowWithinAPixel) {
   // Two pixels of the page to one of the surface: a renderer that does not
   // smooth puts even the thinnest stroke on whole pixels of its own.
@@ -370,8 +372,8 @@ TEST(Page, RenderedBackAgreesWithTheWindowWithinAPixel) {
     device.Rebuild(*drawn.quiet.Surface(), *drawn.quiet.Form().Record(), kPageScale);
     const Canvas& canvas = drawn.At(entry.ticks * drawn.step);
     const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
-    const QString line = PageLine(drawn.program->Layout(), example.inputs);
-    const PdfPage page = MakePdf(*drawn.quiet.Form().Record(), size, line, SheetFor(size));
+    const SheetWords words = WordsOnSheet(drawn.quiet.Form());
+    const PdfPage page = MakePdf(*drawn.quiet.Form().Record(), size, words, SheetFor(size));
     ASSERT_FALSE(page.pdf.isEmpty());
     EXPECT_FALSE(page.pdf.contains("/Subtype /Image")) << Name(example);
     TemporaryFolder folder;
@@ -396,28 +398,37 @@ TEST(Page, RenderedBackAgreesWithTheWindowWithinAPixel) {
         << Name(example) << ", window to page";
     EXPECT_EQ(Stray(picture, window, 1, 2 * kPageScale, {}, kPageScale), QPoint(-1, -1))
         << Name(example) << ", page to window";
-    // Nothing else on the page but the line centred under the picture (the
-    // cut at the surface's edge may fall a pixel further out).
+    // The words above the picture and under it, nothing beside it (the cut
+    // at the surface's edge may fall a pixel further out).
     const QImage rest = Whitened(rendered, where.adjusted(-1, -1, 1, 1));
-    QRect inked;
+    int above = -1, below = rest.height(), beside = 0;
     for (int y = 0; y < rest.height(); ++y) {
       for (int x = 0; x < rest.width(); ++x) {
-        if (Drawn(rest.pixel(x, y))) inked |= QRect(x, y, 1, 1);
+        if (!Drawn(rest.pixel(x, y))) continue;
+        if (y < where.top() - 1) above = std::max(above, y);
+        else if (y > where.bottom() + 1) below = std::min(below, y);
+        else ++beside;
       }
     }
-    EXPECT_GT(inked.top(), where.bottom()) << Name(example);
-    EXPECT_NEAR(inked.center().x(), where.center().x(), 2) << Name(example);
-    // As large as the page allows, and the picture with its line centred.
+    EXPECT_EQ(beside, 0) << Name(example);
+    // As large as the page allows between them: as wide as the page, or
+    // within a line of the words above and of those under it (or the
+    // page's foot).
     const QRectF printable = SheetFor(size).paintRect(QPageLayout::Point);
-    const double text = 16;  // points, a 12-point line
+    const double text = 16;  // points, a line of 11 or 14 points
+    const double top = page.picture.top(), bottom = page.picture.bottom();
+    const double words_above = above < 0 ? printable.top() : (above + 1) * 72 / dpi;
+    const double words_below = below == rest.height() ? printable.bottom() : below * 72 / dpi;
     EXPECT_TRUE(std::abs(page.picture.width() - printable.width()) < 0.5 ||
-                page.picture.height() > printable.height() - 3 * text)
+                (top - words_above < text && words_below - bottom < text))
         << Name(example);
     EXPECT_NEAR(page.picture.center().x(), printable.center().x(), 0.5) << Name(example);
-    EXPECT_NEAR(page.picture.top() - printable.top(), printable.bottom() - (inked.bottom() + 1) * 72 / dpi, text)
+    std::string said = words.heading;
+    for (const std::string& line : words.equations) said += " " + line;
+    if (!words.sentence.empty()) said += " " + words.sentence;
+    EXPECT_EQ(Output("pdftotext '" + (folder / "page.pdf").string() + "' - | tr -s ' \\n\\f' ' ' | sed 's/ *$//'"),
+              said)
         << Name(example);
-    EXPECT_EQ(Output("pdftotext -layout '" + (folder / "page.pdf").string() + "' - | sed 's/^ *//; /^\\s*$/d'"),
-              line.toStdString() + "\n");
   }
 }
 
@@ -426,7 +437,12 @@ TEST(ScriptPdf, WritesThePageOfTheFigureOnTheSurface) {
   const std::string pdf = (folder / "page.pdf").string();
   const DriverRun run = Drive("inner_pen_tracer", Typed({"1", "4", "2", "1"}) + "wait 14400\ntype Edit3 \"3\"\npdf " + pdf + "\n");
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(Output("pdftotext '" + pdf + "' - | sed '/^\\s*$/d'"), "Hypotrochoida, r : a = 1 : 4, d : r = 2 : 1\n");
+  EXPECT_EQ(Output("pdftotext '" + pdf + "' - | sed '/^\\s*$/d'"),
+            "Hypotrochoida, r : a = 1 : 4, d : r = 2 : 1\n"
+            "Rovnice popisující pohyb po prodloužené (zkrácené) hypocykloidě - hypotrochoidě je dána vztahy\n"
+            "x = (a-r)*cos(r/a*t) + d*cos((a-r)/r*t),\ny = (a-r)*sin(r/a*t) - d*sin((a-r)/r*t),\n"
+            "kde a je poloměr stojící kružnice, r je poloměr odvalující se kružnice.\n"
+            "Hypotrochoida r : a = 1 : 4, d : r = 2 : 1: 13 smyček, uzavře se po 1 oběhu odvalující se kružnice.\n");
   EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("595 x 842 pts (A4)"), std::string::npos);
 }
 

@@ -100,18 +100,19 @@ struct TracedDeltoid {
 
 TEST(ExactPoints, TheSvgsVerticesLieOnTheCurve) {
   TracedDeltoid deltoid(1);
-  const QString svg = QString::fromUtf8(SvgBytes(*deltoid.quiet.Form().Record(), QSize(561, 577)));
-  static const QRegularExpression line(
-      R"re(<line x1="([-0-9.e]+)" y1="([-0-9.e]+)" x2="([-0-9.e]+)" y2="([-0-9.e]+)" stroke="#000000")re");
+  const QString svg = QString::fromUtf8(SvgBytes(*deltoid.quiet.Form().Record(), QSize(561, 577), {}));
+  // The curve's chords run together, one polyline of its points.
+  static const QRegularExpression polyline(R"re(<polyline points="([-0-9.e, ]+)"[^>]* stroke="#000000")re");
   Deviation deviation;
-  for (auto match = line.globalMatch(svg); match.hasNext();) {
-    const auto m = match.next();
-    for (const int i : {1, 3}) {
-      const QPointF vertex(m.captured(i).toDouble(), m.captured(i + 1).toDouble());
+  for (auto match = polyline.globalMatch(svg); match.hasNext();) {
+    for (const QString& point : match.next().captured(1).split(' ')) {
+      const QStringList xy = point.split(',');
+      ASSERT_EQ(xy.size(), 2) << point.toStdString();
+      const QPointF vertex(xy[0].toDouble(), xy[1].toDouble());
       deviation.Add(Deltoid::Distance(vertex, Deltoid::DegreeNear(vertex)));
     }
   }
-  ASSERT_GT(deviation.points, 500);
+  ASSERT_GT(deviation.points, 360);  // a vertex a degree
   EXPECT_LT(deviation.max, 0.05) << deviation;
   std::cout << "SVG vertices from the curve, in surface pixels: " << deviation << "\n";
 }

@@ -160,27 +160,57 @@ class PictureActionsTest : public QObject {
     PictureActions& picture = shown.window.Picture();
     const QImage raster = RasterImage(*shown.window.Form().Surface());
     const bool scaled = shown.window.devicePixelRatioF() != 1;
-    QCOMPARE(picture.Filters().size(), scaled ? 3 : 2);
+    QCOMPARE(picture.Filters().size(), scaled ? 5 : 4);
     picture.Copy();
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              AtScale(shown.window, shown.window.devicePixelRatioF()));
 
     shown.window.SetZoom(200);
     QCOMPARE(picture.Filters(), (QStringList{"Obrázek PNG (*.png)", "Obrázek PNG v rozlišení obrazovky (*.png)",
+                                             "Obrázek PNG ve dvojnásobném rozlišení (*.png)",
+                                             "Obrázek PNG ve čtyřnásobném rozlišení (*.png)",
                                              "Vektorový obrázek SVG (*.svg)"}));
+    const std::vector<SaveChoice> choices = picture.Choices();
     const QImage screen = AtScale(shown.window, 2 * shown.window.devicePixelRatioF());
     picture.Copy();
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), screen);
     QTemporaryDir dir;
-    QVERIFY(picture.Save(dir.filePath("exact.png"), PictureActions::Format::Png));
+    QVERIFY(picture.Save(dir.filePath("exact.png"), choices.front()));
     QCOMPARE(QImage(dir.filePath("exact.png")).convertToFormat(QImage::Format_RGB32), raster);
-    QVERIFY(picture.Save(dir.filePath("shown.png"), PictureActions::Format::ShownPng));
+    QVERIFY(picture.Save(dir.filePath("shown.png"), choices[1]));
     QCOMPARE(QImage(dir.filePath("shown.png")).convertToFormat(QImage::Format_RGB32), screen);
-    QVERIFY(picture.Save(dir.filePath("drawing.svg"), PictureActions::Format::Svg));
+    QVERIFY(picture.Save(dir.filePath("drawing.svg"), choices.back()));
     QVERIFY(QSvgRenderer(dir.filePath("drawing.svg")).isValid());
     // A name as typed, under its bytes in the system's encoding.
     QVERIFY(TestSeam::Save(picture, dir.filePath("kružnice.png")));
     QVERIFY(std::filesystem::exists(QFile::encodeName(dir.filePath("kružnice.png")).toStdString()));
+  }
+
+  void pngForSlidesIsTheZoomedWindowsPixels() {
+    // Twice the exact pixels are those of the window zoomed to twice the
+    // surface's size, drawn through the same exact points: not the raster
+    // enlarged, which is what they are checked against too.
+    ShownWindow shown("inner_pen_tracer");
+    shown.window.SetZoom(int(std::lround(200 / shown.window.devicePixelRatioF())));
+    QCOMPARE(shown.window.Image().Scale(), 2.0);
+    shown.Type("Edit3", "2");
+    shown.Type("Edit4", "1");
+    shown.Ok("1", "4");
+    QTRY_VERIFY_WITH_TIMEOUT(shown.State("TraceAngle") > 400, 30000);
+    PictureActions& picture = shown.window.Picture();
+    const std::vector<SaveChoice> choices = picture.Choices();
+    const auto twice = std::find_if(choices.begin(), choices.end(), [](const SaveChoice& c) { return c.times == 2; });
+    QVERIFY(twice != choices.end());
+    QTemporaryDir dir;
+    // Nothing is drawn between the save and the look at the window: no
+    // event comes between them.
+    QVERIFY(picture.Save(dir.filePath("slide.png"), *twice));
+    const QImage window = shown.window.Image().Shown().convertToFormat(QImage::Format_RGB32);
+    const QImage slide = QImage(dir.filePath("slide.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(slide.size(), QSize(1122, 1154));
+    QVERIFY(slide == window);
+    const QImage enlarged = RasterImage(*shown.window.Form().Surface()).scaled(slide.size());
+    QVERIFY(slide != enlarged);
   }
 
   void aSaveThatDoesNotFitLeavesTheEarlierFileAndSaysSo_data() {
@@ -510,7 +540,15 @@ class PictureActionsTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QVERIFY(shown.window.Picture().Print(printer));
-    QCOMPARE(PdfText(path), QString("Hypotrochoida, r : a = 1 : 4, d : r = 2 : 1"));
+    // The figure's heading, the window's equations, the figure's sentence.
+    QCOMPARE(PdfText(path).simplified(),
+             QStringList({"Hypotrochoida, r : a = 1 : 4, d : r = 2 : 1",
+                          "Rovnice popisující pohyb po prodloužené (zkrácené) hypocykloidě - hypotrochoidě je dána vztahy",
+                          "x = (a-r)*cos(r/a*t) + d*cos((a-r)/r*t),", "y = (a-r)*sin(r/a*t) - d*sin((a-r)/r*t),",
+                          "kde a je poloměr stojící kružnice, r je poloměr odvalující se kružnice.",
+                          "Hypotrochoida r : a = 1 : 4, d : r = 2 : 1: 13 smyček, uzavře se po 1 oběhu odvalující se "
+                          "kružnice."})
+                 .join(' '));
 
     // To a file, a page that does not fit leaves the earlier one and says so.
     const QByteArray earlier = Bytes(path);
@@ -526,6 +564,23 @@ class PictureActionsTest : public QObject {
                        ". Důvod: Soubor je příliš velký. Dřívější soubor tohoto jména zůstal beze změny.");
     QCOMPARE(Bytes(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+  }
+
+  // A page printed to a file is a PDF named so, as the save dialogs name
+  // theirs: a name without that ending gets it.
+  void aPagePrintedToAFileIsNamedAsAPdf() {
+    ShownWindow shown("inner_tracer");
+    shown.Ok("1", "3");
+    for (const auto& [typed, file] : std::vector<std::pair<QString, QString>>{
+             {"page", "page.pdf"}, {"page.PDF", "page.PDF"}, {"page.png", "page.png.pdf"}, {"page.svg", "page.svg.pdf"}}) {
+      QTemporaryDir dir;
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath(typed));
+      QVERIFY2(shown.window.Picture().Print(printer), qPrintable(typed));
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+      QVERIFY2(Bytes(dir.filePath(file)).startsWith("%PDF"), qPrintable(typed));
+    }
   }
 };
 

@@ -140,7 +140,7 @@ TEST(PictureFiles, SvgHasTheFiguresElementsAndRendersBackToTheRaster) {
   QTemporaryDir dir;
   const QString path = dir.filePath("roller.svg");
   const QSize size(561, 577);
-  ASSERT_FALSE(SaveFile(path.toStdString(), SvgBytes(*drawing.Form().Record(), size)));
+  ASSERT_FALSE(SaveFile(path.toStdString(), SvgBytes(*drawing.Form().Record(), size, {})));
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -253,7 +253,7 @@ TEST(PictureFiles, SvgIsWhiteWhereTheWindowIsWhite) {
     ZoomedDrawing drawing(moment);
     const QSize size = drawing.Raster().size();
     TemporaryFolder folder;
-    Put(folder / "picture.svg", SvgBytes(*drawing.Form().Record(), size).toStdString());
+    Put(folder / "picture.svg", SvgBytes(*drawing.Form().Record(), size, {}).toStdString());
     const std::string render = "rsvg-convert -z " + std::to_string(kWindowZoom) + " -o '" +
                                (folder / "svg.png").string() + "' '" + (folder / "picture.svg").string() + "'";
     ASSERT_EQ(std::system(render.c_str()), 0) << render;
@@ -267,7 +267,7 @@ TEST(PictureFiles, SvgIsWhiteWhereTheWindowIsWhite) {
 TEST(PictureFiles, SvgLeavesOutWhatWasDrawnAgainInWhite) {
   Drawing drawing("wheel_animator", {});
   drawing.quiet.Run(100);
-  const QString svg = QString::fromUtf8(SvgBytes(*drawing.Form().Record(), drawing.Raster().size()));
+  const QString svg = QString::fromUtf8(SvgBytes(*drawing.Form().Record(), drawing.Raster().size(), {}));
   const auto count = [&svg](const char* element, const char* colour) {
     return svg.count(QRegularExpression(QStringLiteral("<%1[^>]*stroke=\"%2\"").arg(element, colour)));
   };
@@ -296,7 +296,7 @@ TEST(PictureFiles, SvgEmbedsTheBaseOfALongRecord) {
   canvas.LineTo(30, 40);
   ASSERT_FALSE(record.Base().empty());
   ASSERT_EQ(record.Calls().back(), (DrawCall{Call::LineTo, 30, 40}));  // the white line is no part of the base
-  const QByteArray svg = SvgBytes(record, QSize(60, 40));
+  const QByteArray svg = SvgBytes(record, QSize(60, 40), {});
   EXPECT_TRUE(svg.contains("<image width=\"60\" height=\"40\" href=\"data:image/png;base64,"));
   TemporaryFolder folder;
   Put(folder / "long.svg", svg.toStdString());
@@ -317,8 +317,8 @@ TEST(PrintPage, WhiteWhereTheWindowIsWhite) {
   for (const Running& moment : kWhileRunning) {
     ZoomedDrawing drawing(moment);
     const QSize size = drawing.Raster().size();
-    const PdfPage page = MakePdf(*drawing.Form().Record(), size, PageLine(drawing.program->Layout(), moment.inputs),
-                                 SheetFor(size));
+    const PdfPage page = MakePdf(*drawing.Form().Record(), size,
+                                 {PageLine(drawing.program->Layout(), moment.inputs), {}, {}}, SheetFor(size));
     ASSERT_FALSE(page.pdf.isEmpty());
     TemporaryFolder folder;
     Put(folder / "page.pdf", page.pdf.toStdString());

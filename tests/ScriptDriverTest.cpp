@@ -286,7 +286,8 @@ TEST(ScriptDriver, SvgIsTheDrawingAsVectors) {
   EXPECT_NE(svg.find("<ellipse cx=\"280\" cy=\"288\" rx=\"179\" ry=\"179\""), std::string::npos);  // the fixed circle
   // The first chord, from the cusp to the real point one degree on,
   // 280 + 120 cos 1° + 60 cos 2° = 459.945, in 127ths of a pixel.
-  EXPECT_NE(svg.find("<line x1=\"460\" y1=\"288\" x2=\"459.9448819\" y2=\"288\""), std::string::npos);
+  // The chords run on as one polyline of the real points.
+  EXPECT_NE(svg.find("<polyline points=\"460,288 459.9448819,288 "), std::string::npos);
   EXPECT_EQ(svg.find("<image"), std::string::npos);
 }
 
@@ -314,6 +315,48 @@ TEST(ScriptDriver, APictureThatDoesNotFitLeavesTheEarlierFile) {
         EXPECT_TRUE(FilesIn(folder.Path()).empty()) << command;
       }
     }
+  }
+}
+
+// A picture's file is what its name says. A name ending as another
+// format's is refused before anything runs, with the reason; one ending as
+// its own format in any case, or as no format of the table, is written
+// (a GIF needs a second program, which this driver has not: AnimationTest).
+TEST(ScriptDriver, AFileIsWhatItsNameSays) {
+  struct Case {
+    std::string line, file, error, begins;
+  };
+  const auto refused = [](const char* command, const char* format, const char* ending, const char* other,
+                          const char* other_command) {
+    return std::string(command) + " writes " + format + ", but the name ends in ." + ending + " as " + other +
+           " files do: write it with " + other_command + ", or name it otherwise";
+  };
+  const std::vector<Case> cases = {
+      {"png x.svg", "", refused("png", "PNG", "svg", "SVG", "svg"), ""},
+      {"svg x.png", "", refused("svg", "SVG", "png", "PNG", "png"), ""},
+      {"pdf x.PNG", "", refused("pdf", "PDF", "PNG", "PNG", "png"), ""},
+      {"gif x.svg 1", "", refused("gif", "GIF", "svg", "SVG", "svg"), ""},
+      {"png x.gif", "", refused("png", "PNG", "gif", "GIF", "gif"), ""},
+      {"png x.PNG", "x.PNG", "", "\x89PNG"},
+      {"png x", "x", "", "\x89PNG"},
+      {"png x.txt", "x.txt", "", "\x89PNG"},
+      {"svg x.svg", "x.svg", "", "<?xml"},
+      {"pdf x.pdf", "x.pdf", "", "%PDF"},
+      {"wav x.png 1", "", "wav writes a sound, but the name ends in .png as PNG files do: name it otherwise", ""},
+  };
+  for (const Case& c : cases) {
+    TemporaryFolder folder;
+    const std::string line = c.line.substr(0, c.line.find(' ') + 1) + (folder / c.line.substr(c.line.find(' ') + 1)).string();
+    const auto run = RunInnerTracer(Ok("1", "3") + Ticks(30) + line + "\n");
+    if (!c.error.empty()) {
+      EXPECT_EQ(run.status, 2) << c.line;
+      EXPECT_EQ(run.errors, "line 5: " + c.error + "\n") << c.line;
+      EXPECT_TRUE(FilesIn(folder.Path()).empty()) << c.line;
+      continue;
+    }
+    EXPECT_EQ(run.status, 0) << c.line << ": " << run.errors;
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.file}) << c.line;
+    EXPECT_EQ(Contents(folder / c.file).substr(0, c.begins.size()), c.begins) << c.line;
   }
 }
 

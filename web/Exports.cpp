@@ -2,7 +2,7 @@
 // (`Page`), opened by name, with its layout, its events, its commands and
 // how they stand, and what changed on it (the suite's own tables are in
 // SuiteExports.cpp). Pictures go out as views of RGBA bytes in the
-// module's memory, valid until the next call.
+// module's memory, valid until the next call, or as SVG text.
 // Every type handed to the page, its answers and kinds too, is registered.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -15,8 +15,8 @@
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
 #include "shell/core/ControlWords.h"
+#include "shell/core/Sheet.h"
 #include "shell/core/Tempo.h"
-#include "shell/picture/SvgText.h"
 #include "web/Views.h"
 #include "web/WebForm.h"
 
@@ -100,22 +100,20 @@ val RasterOf(WebForm& page) {
   return Pixels(page.Raster(), std::size_t(image->width) * image->height);
 }
 
-// The base of the picture's record; null when it has none.
-val RecordBaseOf(WebForm& page) {
-  static std::vector<std::uint32_t> base;
-  const PictureRecord* record = page.Live().Form().Record();
-  if (!record || record->Base().empty()) return val::null();
-  base.resize(record->Base().size());
-  std::transform(record->Base().begin(), record->Base().end(), base.begin(), Rgba);
-  return Pixels(reinterpret_cast<const std::uint8_t*>(base.data()), base.size());
-}
+// The picture as SVG, in the screen's colours; empty before the surface
+// exists.
+std::string SvgOf(WebForm& page) { return page.Svg(Palette::Screen); }
 
-// The picture as SVG; empty before the surface exists.
-std::string SvgOf(WebForm& page, const std::string& base_href) {
-  const TForm1& form = page.Live().Form();
-  const PictureRecord* record = form.Record();
-  const Control* image = form.Layout().Find(kImage);
-  return record ? SvgText(*record, image->width, image->height, base_href) : "";
+// The printed page's figure and words: {heading, equations, sentence, svg
+// (in the paper's colours; empty before the surface exists)}.
+val SheetOf(WebForm& page) {
+  const SheetWords words = WordsOnSheet(page.Live().Form());
+  val sheet = val::object();
+  sheet.set("heading", words.heading);
+  sheet.set("equations", Array(words.equations));
+  sheet.set("sentence", words.sentence);
+  sheet.set("svg", page.Svg(Palette::Paper));
+  return sheet;
 }
 
 // The program's variables by name.
@@ -227,8 +225,8 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("setScale", &WebForm::SetScale)
       .function("news", &NewsOf)
       .function("raster", &RasterOf)
-      .function("recordBase", &RecordBaseOf)
       .function("svg", &SvgOf)
+      .function("sheet", &SheetOf)
       .function("state", &StateOf)
       .function("drawing", &StillDrawing);
 }

@@ -1,8 +1,8 @@
 // What the module offers the site as a whole, through embind: the table of
-// programs, the commands and their keys, the launcher's pictures, the
-// site's texts (for its build, web/make-site.mjs, and for a page in another
-// language), and the languages: which one a page is in, and a catalog
-// loaded to put one in use.
+// programs, the commands and their keys, the picture's file formats, the
+// launcher's pictures, the site's texts (for its build, web/make-site.mjs,
+// and for a page in another language), and the languages: which one a page
+// is in, and a catalog loaded to put one in use.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -15,6 +15,7 @@
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
 #include "shell/core/FigureLink.h"
+#include "shell/core/PictureFormats.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/core/Translation.h"
 #include "shell/headless/QuietRun.h"
@@ -63,6 +64,21 @@ val ProgramTable() {
     row.set("caption", Tr(entry.caption));
     row.set("inputs", Array(entry.inputs));
     row.set("wait", double(entry.ticks * ShortestInterval(program->Layout())));
+    table.call<void>("push", row);
+  }
+  return table;
+}
+
+// The picture's file formats the page offers, in the table's order:
+// {name, ending, mime}.
+val PageFormats() {
+  val table = val::array();
+  for (const PictureFormatEntry& entry : PictureFormats()) {
+    if (!(entry.offered & kPageDialog)) continue;
+    val row = val::object();
+    row.set("name", std::string(entry.name));
+    row.set("ending", std::string(entry.ending));
+    row.set("mime", std::string(entry.mime));
     table.call<void>("push", row);
   }
   return table;
@@ -120,12 +136,11 @@ val Tile(const std::string& name) {
   const auto program = entry->make();
   const QuietResult run = RunQuietly(*program, entry->inputs, entry->ticks);
   const Canvas& surface = run.surface;
-  picture.resize(std::size_t(surface.ClientWidth()) * surface.ClientHeight());
-  std::transform(surface.Bits(), surface.Bits() + picture.size(), picture.begin(), Rgba);
+  const int width = surface.ClientWidth(), height = surface.ClientHeight();
   val tile = val::object();
-  tile.set("width", surface.ClientWidth());
-  tile.set("height", surface.ClientHeight());
-  tile.set("pixels", Pixels(reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()));
+  tile.set("width", width);
+  tile.set("height", height);
+  tile.set("pixels", Pixels(RgbaPixels(surface.Bits(), width, height, width, picture), picture.size()));
   return tile;
 }
 
@@ -138,6 +153,7 @@ EMSCRIPTEN_BINDINGS(roulettes_suite) {
   function("keyCommand", &KeyCommand);
   function("tile", &Tile);
   function("siteTexts", &SiteTextTable);
+  function("pictureFormats", &PageFormats);
   function("languages", &LanguageTable);
   function("language", &LanguageCode);
   function("pageLanguage", &PageLanguage);

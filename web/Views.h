@@ -2,10 +2,30 @@
 // How the module hands the page a list and a picture through embind.
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace roulettes {
+
+// 0xffRRGGBB, as the surface keeps a pixel, to the R, G, B, A bytes of an
+// ImageData, read as one little-endian word.
+constexpr std::uint32_t Rgba(std::uint32_t argb) {
+  return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+}
+
+// The `width` by `height` pixels from `first` on, their rows `stride`
+// pixels apart, as the RGBA bytes of an ImageData, kept in `into` until it
+// is next used.
+inline const std::uint8_t* RgbaPixels(const std::uint32_t* first, int width, int height, int stride,
+                                      std::vector<std::uint32_t>& into) {
+  into.resize(std::size_t(width) * std::size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = first + std::size_t(y) * std::size_t(stride);
+    std::transform(row, row + width, into.begin() + std::ptrdiff_t(y) * width, Rgba);
+  }
+  return reinterpret_cast<const std::uint8_t*>(into.data());
+}
 
 template <typename T>
 emscripten::val Array(const std::vector<T>& items) {

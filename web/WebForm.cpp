@@ -1,8 +1,9 @@
 #include "web/WebForm.h"
 
-#include <algorithm>
-
 #include "shell/core/Boxes.h"
+#include "shell/core/Sheet.h"
+#include "shell/picture/SvgText.h"
+#include "web/Views.h"
 
 namespace roulettes {
 
@@ -55,20 +56,27 @@ Frame WebForm::TakeFrame(Rect changed) {
   whole_ = false;
   if (changed.Empty()) return {};
   const int width = changed.right - changed.left, height = changed.bottom - changed.top;
-  pixels_.resize(std::size_t(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row = shown.Bits() + std::size_t(changed.top + y) * shown.ClientWidth() + changed.left;
-    std::transform(row, row + width, pixels_.begin() + std::ptrdiff_t(y) * width, Rgba);
-  }
-  return {changed.left, changed.top, width, height, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
+  const std::uint32_t* first = shown.Bits() + std::size_t(changed.top) * shown.ClientWidth() + changed.left;
+  return {changed.left, changed.top, width, height, RgbaPixels(first, width, height, shown.ClientWidth(), pixels_)};
 }
 
 const std::uint8_t* WebForm::Raster() {
   if (!surface_) return nullptr;
   const Canvas& canvas = *surface_;
-  raster_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
-  std::transform(canvas.Bits(), canvas.Bits() + raster_.size(), raster_.begin(), Rgba);
-  return reinterpret_cast<const std::uint8_t*>(raster_.data());
+  return RgbaPixels(canvas.Bits(), canvas.ClientWidth(), canvas.ClientHeight(), canvas.ClientWidth(), raster_);
+}
+
+std::string WebForm::Svg(Palette palette) {
+  const PictureRecord* record = live_.Form().Record();
+  if (!surface_ || !record) return "";
+  // The page has the PNG encoder; a pixel view is read before this returns.
+  const auto base = [this](const std::vector<std::uint32_t>& pixels, int width, int height) {
+    std::vector<std::uint32_t> rgba;
+    const std::uint8_t* bytes = RgbaPixels(pixels.data(), width, height, width, rgba);
+    return host_.call<std::string>("pngAddress", Pixels(bytes, rgba.size()), width, height);
+  };
+  return SvgText(*record, surface_->ClientWidth(), surface_->ClientHeight(),
+                 {PictureTitle(live_.Form()), palette, base});
 }
 
 void WebForm::SetFieldText(const std::string& field, const std::string& text) {

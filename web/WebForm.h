@@ -23,17 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/Colors.h"
 #include "shell/core/CurveProgram.h"
 #include "shell/core/ScaledCanvas.h"
 #include "shell/headless/LiveForm.h"
 
 namespace roulettes {
-
-// 0xffRRGGBB, as the surface keeps a pixel, to the R, G, B, A bytes of an
-// ImageData, read as one little-endian word.
-constexpr std::uint32_t Rgba(std::uint32_t argb) {
-  return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
-}
 
 // A rectangle of RGBA pixels, in the coordinates of the raster shown.
 struct Frame {
@@ -68,6 +63,10 @@ class WebForm : public LiveHost, private CanvasListener {
   PageNews TakeNews();
   // The surface's own pixels, RGBA, all of them; null before it exists.
   const std::uint8_t* Raster();
+  // The picture as SVG in the palette's colours, titled with the figure's
+  // sentence, its base, if any, made a PNG by the page's pngAddress;
+  // empty before the surface exists.
+  std::string Svg(Palette palette);
 
   // LiveHost
   std::string FieldText(const std::string& field) override { return fields_[field]; }

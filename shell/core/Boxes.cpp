@@ -1,5 +1,6 @@
 #include "shell/core/Boxes.h"
 
+#include "shell/core/SuiteTexts.h"
 #include "shell/core/Translation.h"
 
 namespace roulettes {
@@ -30,7 +31,7 @@ Box LongAnimationBox(const std::string& caption) {
   return {BoxKind::Confirm,
           caption,
           Tr("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
-          {{Tr("Uložit"), Answer::Yes}, {Tr("Zrušit"), Answer::No}},
+          {{Tr("Uložit"), Answer::Yes}, {Tr(texts::kCancel), Answer::No}},
           0,
           Answer::No};
 }

@@ -32,7 +32,7 @@ constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"saveAs", texts::kSaveAs},
     {"fileName", Marked("Název souboru")},
     {"saveFormats", Marked("Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)")},
-    {"cancel", Marked("Zrušit")},
+    {"cancel", texts::kCancel},
     {"language", Marked("Jazyk")},
     {"languageLabel", Marked("Jazyk:")},
 }};

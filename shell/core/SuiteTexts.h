@@ -27,6 +27,7 @@ inline constexpr const char* kSaveAs = Marked("Uložit obrázek jako");
 // the desktop's note where there is nothing to play it on.
 inline constexpr const char* kSound = Marked("Zvuk");
 inline constexpr const char* kNoSoundDevice = Marked("Zvuk nelze přehrát: počítač nemá zvukové zařízení");
+inline constexpr const char* kCancel = Marked("Zrušit");
 
 }  // namespace texts
 

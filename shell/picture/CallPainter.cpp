@@ -10,8 +10,6 @@ namespace roulettes {
 
 namespace {
 
-QColor ColorOf(TColor color) { return QColor::fromRgb(Rgb(color)); }
-
 // Cuts the segment p0-p1 to the box; false when nothing of it is inside.
 bool Clip(QPointF& p0, QPointF& p1, const QRectF& box) {
   double x0 = p0.x(), y0 = p0.y(), x1 = p1.x(), y1 = p1.y();
@@ -27,8 +25,9 @@ constexpr double kFar = 1 << 15;
 
 }  // namespace
 
-CallPainter::CallPainter(QPainter& painter, QSize surface, const CanvasState& start, bool far_ellipses)
-    : painter_(painter), surface_(surface), state_(start), far_ellipses_(far_ellipses) {
+CallPainter::CallPainter(QPainter& painter, QSize surface, const CanvasState& start, bool far_ellipses,
+                         Palette palette)
+    : painter_(painter), surface_(surface), state_(start), far_ellipses_(far_ellipses), palette_(palette) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 

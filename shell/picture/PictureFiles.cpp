@@ -1,9 +1,14 @@
 #include "shell/picture/PictureFiles.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <algorithm>
 
 #include "shell/core/PaintedOver.h"
+#include "shell/core/Sheet.h"
 #include "shell/core/Translation.h"
+#include "shell/picture/DeviceImage.h"
+#include "shell/picture/PrintPage.h"
 #include "shell/picture/SvgText.h"
 #include "shell/picture/WholeFile.h"
 
@@ -23,14 +28,21 @@ QImage RasterImage(const Canvas& canvas, bool copy) {
   return copy ? view.copy() : view;
 }
 
-PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize surface, bool far_ellipses) {
+PaintedRecord PaintRecord(QPainter& painter, const PictureRecord& record, QSize surface, bool far_ellipses,
+                          Palette palette) {
   const QRect whole(QPoint(0, 0), surface);
   if (record.Base().empty()) {
     painter.fillRect(whole, Qt::white);
-  } else {
+  } else if (palette == Palette::Screen) {
     painter.drawImage(whole, Wrap(record.Base().data(), surface));
+  } else {
+    std::vector<std::uint32_t> base(record.Base().size());
+    std::transform(record.Base().begin(), record.Base().end(), base.begin(),
+                   [palette](std::uint32_t pixel) { return PixelIn(palette, pixel); });
+    painter.drawImage(whole, Wrap(base.data(), surface));
   }
-  PaintedRecord painted{std::make_unique<CallPainter>(painter, surface, record.StartState(), far_ellipses)};
+  PaintedRecord painted{
+      std::make_unique<CallPainter>(painter, surface, record.StartState(), far_ellipses, palette)};
   // What a smoothing renderer (a PDF viewer's) would leave of shapes
   // painted over in white is left out, or painted white again last.
   const PaintedOver over = FindPaintedOver(record, surface.width(), surface.height());
@@ -56,14 +68,34 @@ QByteArray PngBytes(const QImage& image) {
   return png;
 }
 
-QByteArray SvgBytes(const PictureRecord& record, QSize surface) {
-  std::string base;
-  if (!record.Base().empty()) {
-    const QByteArray png = PngBytes(Wrap(record.Base().data(), surface));
-    if (png.isEmpty()) return {};
-    base = "data:image/png;base64," + png.toBase64().toStdString();
+QImage ImageAt(const Canvas& canvas, const PictureRecord& record, qreal times) {
+  DeviceImage device;
+  device.Rebuild(canvas, record, times);
+  QImage image = device.Image();
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+QByteArray SvgBytes(const PictureRecord& record, QSize surface, const std::string& title, Palette palette) {
+  const auto base = [](const std::vector<std::uint32_t>& pixels, int width, int height) -> std::string {
+    const QByteArray png = PngBytes(Wrap(pixels.data(), QSize(width, height)));
+    return png.isEmpty() ? "" : "data:image/png;base64," + png.toBase64().toStdString();
+  };
+  return QByteArray::fromStdString(SvgText(record, surface.width(), surface.height(), {title, palette, base}));
+}
+
+QByteArray EncodePicture(const TForm1& form, PictureFormat format, qreal times) {
+  if (!form.Surface() || !form.Record()) return {};
+  const Canvas& canvas = *form.Surface();
+  const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
+  switch (format) {
+    case PictureFormat::Png:
+      return PngBytes(times == 1 ? RasterImage(canvas, false) : ImageAt(canvas, *form.Record(), times));
+    case PictureFormat::Svg: return SvgBytes(*form.Record(), size, PictureTitle(form));
+    case PictureFormat::Pdf: return MakePdf(*form.Record(), size, WordsOnSheet(form), SheetFor(size)).pdf;
+    case PictureFormat::Gif: break;
   }
-  return QByteArray::fromStdString(SvgText(record, surface.width(), surface.height(), base));
+  return {};
 }
 
 std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& bytes) {
@@ -71,7 +103,7 @@ std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& 
   return WriteWhole(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-QString FailedSaveText(Saved what, const QString& path, const WriteFailure& failure) {
+QString FailedSaveText(Saved what, const QString& path, const WriteFailure* failure) {
   const Places file{{"path", path.toStdString()}};
   std::string text;
   switch (what) {
@@ -79,7 +111,14 @@ QString FailedSaveText(Saved what, const QString& path, const WriteFailure& fail
     case Saved::Page: text = Tr("Stránku se nepodařilo uložit do souboru {path}.", file); break;
     case Saved::Animation: text = Tr("Animaci se nepodařilo uložit do souboru {path}.", file); break;
   }
-  return QString::fromStdString(text + " " + Account(failure));
+  return QString::fromStdString(failure ? text + " " + Account(*failure) : text);
+}
+
+bool SaveTelling(const QString& path, const QByteArray& bytes, Saved what,
+                 const std::function<void(const QString&)>& tell) {
+  const auto failure = SaveFile(QFile::encodeName(path).toStdString(), bytes);
+  if (failure) tell(FailedSaveText(what, path, &*failure));
+  return !failure;
 }
 
 }  // namespace roulettes

@@ -12,10 +12,22 @@ namespace roulettes {
 
 namespace {
 
-QFont LineFont() {
+QFont PageFont(qreal points, bool bold = false) {
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(12);
+  font.setPointSizeF(points);
+  font.setBold(bold);
   return font;
+}
+
+// Paints, or only measures, a paragraph wrapped to the width of `room`
+// from its top; gives its height.
+qreal Paragraph(QPainter& painter, const QFont& font, const QRectF& room, const std::string& text, bool paint) {
+  if (text.empty()) return 0;
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  painter.setFont(font);
+  const QString shown = QString::fromStdString(text);
+  if (paint) painter.drawText(room, kFlags, shown);
+  return painter.boundingRect(room, kFlags, shown).height();
 }
 
 QtMessageHandler outer_handler = nullptr;
@@ -49,51 +61,49 @@ class TextSetting {
 
 }  // namespace
 
-QString PageLine(const FormLayout& layout, const std::vector<std::string>& inputs) {
-  const auto fields = layout.Fields();
-  QString line = QString::fromStdString(layout.caption);
-  for (std::size_t i = 0; i < fields.size() && i < inputs.size(); i += 2) {
-    const auto text = [&](std::size_t j) { return QString::fromStdString(inputs[j]).trimmed(); };
-    line += QStringLiteral(", ") + QChar::fromLatin1(fields[i]->letter);
-    if (i + 1 < fields.size() && i + 1 < inputs.size()) {
-      line += QStringLiteral(" : %1 = %2 : %3").arg(QChar::fromLatin1(fields[i + 1]->letter), text(i), text(i + 1));
-    } else {
-      line += QStringLiteral(" = ") + text(i);
-    }
-  }
-  return line;
-}
-
 QRectF PaintPage(QPainter& painter, const QRectF& page, const PictureRecord& record, QSize surface,
-                 const QString& line) {
-  painter.setFont(LineFont());
-  const qreal text = painter.fontMetrics().height();
-  // The picture as large as fits above the line and a line's gap, the
-  // three together centred.
-  const QSizeF room(page.width(), std::max(page.height() - 2 * text, 1.0));
+                 const SheetWords& words) {
+  const QFont heading = PageFont(14, true), body = PageFont(11);
+  painter.setFont(body);
+  const qreal gap = painter.fontMetrics().height() / 2.0;
+  painter.setPen(Qt::black);
+  // Top down: the heading, the equations, the picture as large as leaves
+  // room for the sentence, the sentence; nothing over anything else.
+  qreal top = page.top();
+  const auto next = [&](const QFont& font, const std::string& text) {
+    top += Paragraph(painter, font, QRectF(page.left(), top, page.width(), page.bottom() - top), text, true);
+  };
+  next(heading, words.heading);
+  top += gap;
+  for (const std::string& line : words.equations) next(body, line);
+  if (!words.equations.empty()) top += gap;
+  const qreal sentence =
+      words.sentence.empty() ? 0 : gap + Paragraph(painter, body, QRectF(page.left(), 0, page.width(), page.height()),
+                                                    words.sentence, false);
+  const QSizeF room(page.width(), std::max(page.bottom() - top - sentence, 1.0));
   const QSizeF size = QSizeF(surface).scaled(room, Qt::KeepAspectRatio);
-  const qreal top = page.top() + (page.height() - size.height() - 2 * text) / 2;
   const QRectF picture(page.left() + (page.width() - size.width()) / 2, top, size.width(), size.height());
 
   painter.save();
   painter.translate(picture.topLeft());
   painter.scale(picture.width() / surface.width(), picture.height() / surface.height());
   painter.setClipRect(QRect(QPoint(0, 0), surface));
-  PaintRecord(painter, record, surface, true);
+  PaintRecord(painter, record, surface, true, Palette::Paper);
   painter.restore();
-  painter.setPen(Qt::black);
-  painter.drawText(QRectF(page.left(), picture.bottom() + text, page.width(), text), Qt::AlignHCenter | Qt::AlignTop,
-                   line);
+  top = picture.bottom() + gap;
+  next(body, words.sentence);
   return picture;
 }
 
 QPageLayout SheetFor(QSize surface) {
-  return QPageLayout(QPageSize(QPageSize::A4),
-                     surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  return SheetFor(surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-PdfPage MakePdf(const PictureRecord& record, QSize surface, const QString& line, const QPageLayout& layout) {
+QPageLayout SheetFor(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+PdfPage MakePdf(const PictureRecord& record, QSize surface, const SheetWords& words, const QPageLayout& layout) {
   TextSetting text;
   PdfPage page;
   QBuffer buffer;
@@ -101,12 +111,12 @@ PdfPage MakePdf(const PictureRecord& record, QSize surface, const QString& line,
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Roulettes"));
-    writer.setTitle(line);
+    writer.setTitle(QString::fromStdString(words.heading));
     if (!writer.setPageLayout(layout)) return {};
     QPainter painter;
     if (!painter.begin(&writer)) return {};
     const QRectF area(QPointF(0, 0), QSizeF(layout.paintRectPixels(writer.resolution()).size()));
-    const QRectF picture = PaintPage(painter, area, record, surface, line);
+    const QRectF picture = PaintPage(painter, area, record, surface, words);
     if (!painter.end()) return {};
     // From the writer's pixels inside the margins to points on the sheet.
     const qreal points = 72.0 / writer.resolution();

@@ -1,6 +1,5 @@
 #include "shell/qt/AnimationSave.h"
 
-#include <QFile>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -8,6 +7,7 @@
 #include <atomic>
 #include <optional>
 
+#include "shell/core/SuiteTexts.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
 #include "shell/qt/Suite.h"
@@ -70,7 +70,7 @@ void AnimationSave::Run(std::function<void()> work, void (AnimationSave::*then)(
 
 void AnimationSave::Watch() {
   delete dialog_;
-  dialog_ = new QProgressDialog(QTr("Ukládá se animace…"), QTr("Zrušit"), 0, 1000, &window_);
+  dialog_ = new QProgressDialog(QTr("Ukládá se animace…"), QTr(texts::kCancel), 0, 1000, &window_);
   dialog_->setWindowTitle(QTr("Uložit animaci"));
   // Not modal: the window goes on meanwhile. Shown only for a long save.
   dialog_->setWindowModality(Qt::NonModal);
@@ -114,15 +114,13 @@ void AnimationSave::Made() {
   const std::shared_ptr<Job> job = job_;
   End();
   if (job->stop) return;  // cancelled: nothing written, nothing to tell
-  if (const auto failure = SaveFile(QFile::encodeName(job->path).toStdString(), job->gif)) {
-    Tell(FailedSaveText(Saved::Animation, job->path, *failure));
-  }
+  SaveTelling(job->path, job->gif, Saved::Animation, [this](const QString& text) { Tell(text); });
 }
 
 void AnimationSave::Fail() {
   const QString path = job_->path;
   End();
-  Tell(QTr("Animaci se nepodařilo uložit do souboru {path}.", {{"path", path.toStdString()}}));
+  Tell(FailedSaveText(Saved::Animation, path, nullptr));
 }
 
 void AnimationSave::Tell(const QString& text) { show_(MessageBox(caption_, text.toStdString())); }

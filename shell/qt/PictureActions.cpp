@@ -14,26 +14,18 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "shell/core/Sheet.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
 #include "shell/picture/PrintPage.h"
 #include "shell/qt/PictureFolder.h"
+#include "shell/qt/SaveDialog.h"
 #include "shell/qt/Suite.h"
 
 namespace roulettes {
 
 namespace {
-
-QString PngFilter() { return QTr("Obrázek PNG (*.png)"); }
-QString ShownPngFilter() { return QTr("Obrázek PNG v rozlišení obrazovky (*.png)"); }
-QString SvgFilter() { return QTr("Vektorový obrázek SVG (*.svg)"); }
-
-PictureActions::Format FormatOf(const QString& filter) {
-  if (filter == SvgFilter()) return PictureActions::Format::Svg;
-  if (filter == ShownPngFilter()) return PictureActions::Format::ShownPng;
-  return PictureActions::Format::Png;
-}
 
 // The animation dialog's own row, under the file's: how long the animation
 // runs. Until the picture is complete, as at first, or for a number of
@@ -112,34 +104,21 @@ void PictureActions::Tell(const QString& text) { show_(MessageBox(form_.Layout()
 
 void PictureActions::Copy() { QGuiApplication::clipboard()->setImage(view_.Shown()); }
 
-QStringList PictureActions::Filters() const {
-  if (view_.Scale() == 1) return {PngFilter(), SvgFilter()};
-  return {PngFilter(), ShownPngFilter(), SvgFilter()};
-}
+std::vector<SaveChoice> PictureActions::Choices() const { return DialogChoices(kPictureDialog, view_.Scale() != 1); }
 
-void PictureActions::Prepare(QFileDialog& dialog) const {
-  // Qt's own dialog, in the program's language and with one behaviour on
-  // every desktop: it adds the ending before it asks about replacing a
-  // file, so that it asks about the file that will be written.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(Filters());
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(FormatOf(filter) == Format::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
-  dialog.setDirectory(PictureFolder());
-  dialog.selectFile(ProgramName() + QStringLiteral(".png"));
+QStringList PictureActions::Filters() const {
+  QStringList filters;
+  for (const SaveChoice& choice : Choices()) filters << QTr(choice.label);
+  return filters;
 }
 
 void PictureActions::SaveAs() {
-  QFileDialog dialog(&window_, QTr(texts::kSaveAs));
-  Prepare(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().front();
+  SaveDialog dialog(&window_, QTr(texts::kSaveAs), Choices());
+  if (dialog.exec() != QDialog::Accepted) return;
+  const NamedSave& chosen = dialog.Chosen();
+  const QString path = QString::fromStdString(chosen.path);
   KeepPictureFolder(path);
-  Save(path, FormatOf(dialog.selectedNameFilter()));
+  Save(path, dialog.Choices()[chosen.choice]);
 }
 
 QSize PictureActions::SurfaceSize() const {
@@ -149,19 +128,10 @@ QSize PictureActions::SurfaceSize() const {
 
 void PictureActions::SaveAnimationAs() {
   if (animation_->Running() || !form_.FigureInputs()) return;
-  QFileDialog dialog(&window_, QTr("Uložit animaci"));
-  // As SaveAs's dialog: the ending is added before the question about
-  // replacing a file.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QTr("Animace GIF (*.gif)")});
-  dialog.setDefaultSuffix(QStringLiteral("gif"));
-  dialog.setDirectory(PictureFolder());
-  dialog.selectFile(ProgramName() + QStringLiteral(".gif"));
+  SaveDialog dialog(&window_, QTr("Uložit animaci"), DialogChoices(kAnimationDialog, false));
   const LengthRow length(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !form_.FigureInputs()) return;
-  const QString path = dialog.selectedFiles().front();
+  if (dialog.exec() != QDialog::Accepted || !form_.FigureInputs()) return;
+  const QString path = QString::fromStdString(dialog.Chosen().path);
   KeepPictureFolder(path);
   animation_->Start(path, *form_.FigureInputs(), view_.Scale(), length.Seconds());
 }
@@ -174,7 +144,8 @@ void PictureActions::Print() {
   // The file offered, should the page go to one, is in the folder last
   // saved to; a printer stays the one chosen first.
   const QPrinter::OutputFormat format = printer.outputFormat();
-  printer.setOutputFileName(QDir(PictureFolder()).filePath(ProgramName() + QStringLiteral(".pdf")));
+  printer.setOutputFileName(
+      QDir(PictureFolder()).filePath(ProgramName() + "." + QString::fromUtf8(EntryOf(PictureFormat::Pdf).ending)));
   printer.setOutputFormat(format);
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -186,37 +157,30 @@ void PictureActions::Print() {
 
 bool PictureActions::Print(QPrinter& printer) {
   const QSize surface = SurfaceSize();
-  const auto& inputs = form_.FigureInputs();
-  const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
+  const SheetWords words = WordsOnSheet(form_);
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    const QString path = printer.outputFileName();
-    const auto failure =
-        SaveFile(QFile::encodeName(path).toStdString(), MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
-    if (failure) Tell(FailedSaveText(Saved::Page, path, *failure));
-    return !failure;
+    // Named as a save dialog names its file: a PDF's name ends so.
+    const std::vector<SaveChoice> pdf = DialogChoices(kPrintDialog, false);
+    const QString path = QString::fromStdString(NameAsTyped(printer.outputFileName().toStdString(), pdf, 0).path);
+    return SaveTelling(path, MakePdf(view_.Record(), surface, words, printer.pageLayout()).pdf,
+                       Saved::Page, [this](const QString& text) { Tell(text); });
   }
   QPainter painter;
   bool printed = painter.begin(&printer);
   if (printed) {
     PaintPage(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), view_.Record(),
-              surface, line);
+              surface, words);
     printed = painter.end();
   }
   if (!printed) Tell(QTr("Obrázek se nepodařilo vytisknout."));
   return printed;
 }
 
-bool PictureActions::Save(const QString& path, Format format) {
-  const Canvas& canvas = view_.Surface();
-  QByteArray bytes;
-  switch (format) {
-    case Format::Png: bytes = PngBytes(RasterImage(canvas, false)); break;
-    case Format::ShownPng: bytes = PngBytes(view_.Shown()); break;
-    case Format::Svg: bytes = SvgBytes(view_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
-  }
-  const auto failure = SaveFile(QFile::encodeName(path).toStdString(), bytes);
-  if (failure) Tell(FailedSaveText(Saved::Picture, path, *failure));
-  return !failure;
+bool PictureActions::Save(const QString& path, const SaveChoice& choice) {
+  // The screen's resolution is the picture as the view shows it.
+  const QByteArray bytes =
+      choice.times == 0 ? PngBytes(view_.Shown()) : EncodePicture(form_, choice.format, choice.times);
+  return SaveTelling(path, bytes, Saved::Picture, [this](const QString& text) { Tell(text); });
 }
 
 }  // namespace roulettes

@@ -4,12 +4,13 @@
 // window's menu and keys, once the live form has found that they can be
 // chosen (LiveForm). It copies what the screen shows; it saves the exact
 // pixels as PNG, the picture at the screen's resolution as PNG (where that
-// differs), or the drawing as SVG vectors, always to the file the save
-// dialog asked about, whole or not at all, and says why when a save fails
-// (FailedSaveText). The animation is made from the figure's inputs at the
-// zoom shown (AnimationSave), until the picture is complete or for the
+// differs) or at twice or four times the exact pixels, or the drawing as
+// SVG vectors, always to the file the save dialog (SaveDialog) asked about
+// and as its name says, whole or not at all, and says why when a save
+// fails (SaveTelling). The animation is made from the figure's inputs at
+// the zoom shown (AnimationSave), until the picture is complete or for the
 // seconds chosen in its dialog; the page is printed as vectors with the
-// figure's name (PaintPage). The dialogs open in the folder last saved to
+// figure's words (PaintPage). The dialogs open in the folder last saved to
 // (PictureFolder). It never changes the surface, and the program's timers
 // go on meanwhile.
 
@@ -20,18 +21,16 @@
 
 #include "shell/core/Commands.h"
 #include "shell/core/Form.h"
+#include "shell/core/PictureFormats.h"
 #include "shell/qt/AnimationSave.h"
 #include "shell/qt/ImageView.h"
 
-class QFileDialog;
 class QPrinter;
 
 namespace roulettes {
 
 class PictureActions : public QObject {
  public:
-  enum class Format { Png, ShownPng, Svg };
-
   // `show` shows a box the window's way; `form` names the figure on show
   // (its caption and inputs); `fresh` makes the program again for the
   // animation, which is not offered without it.
@@ -46,10 +45,12 @@ class PictureActions : public QObject {
   // Asks for a file, then saves to it.
   void SaveAs();
   // The save dialog's file types, in its order: the exact pixels, the
-  // picture at the screen's resolution (only where that is another), SVG.
+  // picture at the screen's resolution (only where that is another), at
+  // two and four times the exact pixels, SVG; and their labels.
+  std::vector<SaveChoice> Choices() const;
   QStringList Filters() const;
   // False once the failure is told.
-  bool Save(const QString& path, Format format);
+  bool Save(const QString& path, const SaveChoice& choice);
 
   // Asks for a GIF file, then saves the animation of the figure on show to
   // it, on a thread; nothing while one is being made or without inputs.
@@ -61,8 +62,6 @@ class PictureActions : public QObject {
   bool Print(QPrinter& printer);
 
  private:
-  // The dialog of SaveAs, set up for the file types and their endings.
-  void Prepare(QFileDialog& dialog) const;
   QSize SurfaceSize() const;
   void Tell(const QString& text);
   friend struct TestSeam;

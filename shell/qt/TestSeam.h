@@ -2,10 +2,10 @@
 // The one way tests and benchmarks reach past the interface of a window and
 // of its picture's actions, named so that nothing else uses it: the QTimer
 // that wakes the window's clock, real time passed at once, whether the
-// window's form fills the screen, a picture saved without the dialog to a
-// file whose ending picks PNG or SVG, and the saving of animations as the
-// dialog starts it. Both classes name it their friend; no production code
-// includes it.
+// window's form fills the screen, a picture saved without the dialog as the
+// dialog saves a name typed with its first type chosen, and the saving of
+// animations as the dialog starts it. Both classes name it their friend; no
+// production code includes it.
 
 #include <QString>
 #include <QTimer>
@@ -26,8 +26,9 @@ struct TestSeam {
   }
   static bool Filled(const Window& window) { return window.zooming_->Filling(); }
   static bool Save(PictureActions& picture, const QString& path) {
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return picture.Save(path, svg ? PictureActions::Format::Svg : PictureActions::Format::Png);
+    const std::vector<SaveChoice> choices = picture.Choices();
+    const NamedSave named = NameAsTyped(path.toStdString(), choices, 0);
+    return picture.Save(QString::fromStdString(named.path), choices[named.choice]);
   }
   static AnimationSave& Animations(PictureActions& picture) { return *picture.animation_; }
 };

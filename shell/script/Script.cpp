@@ -13,8 +13,6 @@
 #include "shell/headless/TimerClock.h"
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
-#include "shell/picture/PrintPage.h"
-#include "shell/picture/WholeFile.h"
 #include "shell/script/ScriptHost.h"
 #include "shell/script/ScriptReader.h"
 
@@ -68,28 +66,27 @@ class Session {
       case StepKind::State:
         for (const auto& [name, value] : form_.Program().State()) log_ << name << " " << ShortestText(value) << "\n";
         break;
-      case StepKind::Png:
-        WriteFile(command.text, PngBytes());
-        break;
-      case StepKind::Svg:
-        WriteFile(command.text, SvgBytes());
-        break;
-      case StepKind::Gif: {
-        bool cut = false;
-        const Animation animation = MakeGif(command.count, cut);
-        WriteFile(command.text, animation.gif);
-        log_ << "gif " << animation.frames << " frames " << animation.ms << " ms" << (cut ? " cut" : "") << "\n";
-        break;
-      }
-      case StepKind::Pdf:
-        WriteFile(command.text, PdfBytes());
+      case StepKind::Picture:
+        if (command.format == PictureFormat::Gif) {
+          bool cut = false;
+          const Animation animation = MakeGif(command.count, cut);
+          WriteFile(command.text, animation.gif);
+          log_ << "gif " << animation.frames << " frames " << animation.ms << " ms" << (cut ? " cut" : "") << "\n";
+        } else {
+          // Encoded in memory first: the surface must exist before the
+          // file is touched, and a failed write leaves what was there
+          // before.
+          Surface();
+          WriteFile(command.text, EncodePicture(form_, command.format));
+        }
         break;
       case StepKind::Wav: {
         bool cut = false;
         const long long ms = AnimationMs(command.count, cut);
         const auto sound = AnimationSound(fresh_, *form_.FigureInputs(), ms, kHoldMs, command.count < 0 && !cut);
         if (!sound) throw ScriptError("the animation could not be made");
-        WriteFile(command.text, WaveBytes(*sound));
+        const std::string bytes = WaveBytes(*sound);
+        WriteFile(command.text, QByteArray(bytes.data(), qsizetype(bytes.size())));
         log_ << "wav " << ms << " ms" << (cut ? " cut" : "") << "\n";
         break;
       }
@@ -117,20 +114,10 @@ class Session {
 
   QImage SurfaceImage() { return RasterImage(Surface(), false); }
 
-  // Encoded in memory first: the surface must exist before the file is
-  // touched, and a failed write leaves what was there before.
-  QByteArray PngBytes() { return roulettes::PngBytes(SurfaceImage()); }
-
-  QByteArray SvgBytes() {
-    const Canvas& canvas = Surface();
-    return roulettes::SvgBytes(*host_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight()));
-  }
-
   // How long the animation of the last "OK" or "Start" runs, with its
   // inputs, in a fresh program: until the picture is complete (`cut` where
   // that is not within ten minutes), or for `seconds`.
   long long AnimationMs(long long seconds, bool& cut) {
-    static_assert(kMaxGifSeconds * 1000 == kLongestAnimationMs);
     const auto& inputs = form_.FigureInputs();
     if (!inputs) throw ScriptError("no figure to animate: Button1 has drawn none");
     if (!fresh_) throw ScriptError("this driver cannot run a second program for the animation");
@@ -143,26 +130,15 @@ class Session {
 
   Animation MakeGif(long long seconds, bool& cut) {
     const long long ms = AnimationMs(seconds, cut);
-    Animation animation = MakeAnimation(fresh_, *form_.FigureInputs(), ms);
+    const auto& inputs = form_.FigureInputs();
+    Animation animation = MakeAnimation(fresh_, *inputs, ms);
     if (animation.gif.isEmpty()) throw ScriptError("the animation could not be made");
     return animation;
-  }
-
-  QByteArray PdfBytes() {
-    const Canvas& canvas = Surface();
-    const auto& inputs = form_.FigureInputs();
-    const QString line = PageLine(form_.Layout(), inputs ? *inputs : std::vector<std::string>{});
-    const QSize size(canvas.ClientWidth(), canvas.ClientHeight());
-    return MakePdf(*host_.Record(), size, line, SheetFor(size)).pdf;
   }
 
   // Under exactly the bytes the script gave, whatever their encoding.
   static void WriteFile(const std::string& file, const QByteArray& bytes) {
     if (const auto failure = SaveFile(file, bytes)) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
-  }
-  static void WriteFile(const std::string& file, const std::string& bytes) {
-    const auto failure = WriteWhole(file, bytes);
-    if (failure) throw ScriptError("cannot write " + file + ": " + Reason(*failure));
   }
 
   std::ostream& log_;

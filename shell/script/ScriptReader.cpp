@@ -120,6 +120,32 @@ long long GifSeconds(std::string& rest, Words& words) {
   return value;
 }
 
+// The picture format whose command this is.
+std::optional<PictureFormat> FormatCommand(std::string_view name) {
+  for (const auto& entry : PictureFormats()) {
+    if ((entry.offered & kDriver) && entry.ending == name) return entry.format;
+  }
+  return std::nullopt;
+}
+
+// A file name ends at its first NUL; the rest would be lost. A name ending
+// as a picture format's would hold what it does not say, where `writes` is
+// another format or none (a sound).
+void FileName(std::string_view name, const std::string& text, std::optional<PictureFormat> writes, Words& words) {
+  const auto named = FormatOfName(text);
+  if (text.empty()) {
+    words.Fail(std::string(name) + " needs a file name");
+  } else if (text.find('\0') != std::string::npos) {
+    words.Fail("a file name cannot hold a NUL byte");
+  } else if (named && named != writes) {
+    const auto& other = EntryOf(*named);
+    const std::string what = writes ? std::string(EntryOf(*writes).name) : std::string("a sound");
+    words.Fail(std::string(name) + " writes " + what + ", but the name ends in ." + std::string(EndingOf(text)) +
+               " as " + std::string(other.name) + " files do: " +
+               (writes ? "write it with " + std::string(other.ending) + ", or name it otherwise" : "name it otherwise"));
+  }
+}
+
 }  // namespace
 
 LineRead ReadStep(std::string_view line, const FormLayout& layout) {
@@ -152,18 +178,17 @@ LineRead ReadStep(std::string_view line, const FormLayout& layout) {
     command.kind = StepKind::Close;
   } else if (name == "state") {
     command.kind = StepKind::State;
-  } else if (name == "png" || name == "svg" || name == "gif" || name == "pdf" || name == "wav") {
-    command.kind = name == "png"   ? StepKind::Png
-                   : name == "svg" ? StepKind::Svg
-                   : name == "gif" ? StepKind::Gif
-                   : name == "wav" ? StepKind::Wav
-                                   : StepKind::Pdf;
+  } else if (const auto format = FormatCommand(name)) {
+    command.kind = StepKind::Picture;
+    command.format = *format;
     command.text = words.Rest();
-    const bool timed = command.kind == StepKind::Gif || command.kind == StepKind::Wav;
-    if (timed) command.count = GifSeconds(command.text, words);
-    // A file name ends at its first NUL; the rest would be lost.
-    if (command.text.empty()) words.Fail(std::string(name) + " needs a file name");
-    else if (command.text.find('\0') != std::string::npos) words.Fail("a file name cannot hold a NUL byte");
+    if (command.format == PictureFormat::Gif) command.count = GifSeconds(command.text, words);
+    FileName(name, command.text, format, words);
+  } else if (name == "wav") {
+    command.kind = StepKind::Wav;
+    command.text = words.Rest();
+    command.count = GifSeconds(command.text, words);
+    FileName(name, command.text, std::nullopt, words);
   } else if (name == "record") {
     command.kind = StepKind::Record;
   } else if (name == "pixel") {

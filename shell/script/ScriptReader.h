@@ -11,6 +11,7 @@
 
 #include "shell/core/FormHost.h"
 #include "shell/core/Layout.h"
+#include "shell/core/PictureFormats.h"
 
 namespace roulettes {
 
@@ -24,14 +25,18 @@ inline constexpr long long kMaxWaitMs = 100'000'000;
 // makes of it: ten minutes.
 inline constexpr long long kMaxGifSeconds = 600;
 
-enum class StepKind { Type, Click, Tick, Wait, Answer, Close, State, Png, Svg, Gif, Pdf, Pixel, Record, Wav };
+// Picture: a file of one of the formats the driver offers (PictureFormats),
+// whose command is its ending: png, svg, gif, pdf.
+// Wav: the sound of the figure's animation (AnimationSound).
+enum class StepKind { Type, Click, Tick, Wait, Answer, Close, State, Picture, Pixel, Record, Wav };
 
 // One line's command, as read. Not the window's `Command`: a step of a
 // script also types, ticks, waits and writes files.
 struct ScriptStep {
   StepKind kind = StepKind::State;
   std::string control;  // type, click, tick
-  std::string text;     // type: the field's new text; png, svg, gif, pdf, wav: the file name
+  std::string text;     // type: the field's new text; a picture, wav: the file name
+  PictureFormat format = PictureFormat::Png;  // a picture
   long long count = 0;  // tick: ticks; wait: milliseconds; gif, wav: seconds, -1 until the picture is complete
   long long x = 0, y = 0;  // pixel
   Answer answer = Answer::No;

@@ -41,15 +41,16 @@ std::string Plainly(const ScriptStep& command) {
       return command.answer == Answer::Yes ? "answer yes" : command.answer == Answer::No ? "answer no" : "answer escape";
     case StepKind::Close: return "close";
     case StepKind::State: return "state";
-    case StepKind::Png: return "png " + command.text;
-    case StepKind::Svg: return "svg " + command.text;
-    case StepKind::Gif:
     case StepKind::Wav: {
-      std::string line = (command.kind == StepKind::Gif ? "gif " : "wav ") + command.text;
+      std::string line = "wav " + command.text;
       if (command.count >= 0) line.append(" ").append(std::to_string(command.count));
       return line;
     }
-    case StepKind::Pdf: return "pdf " + command.text;
+    case StepKind::Picture: {
+      std::string line = std::string(EntryOf(command.format).ending) + " " + command.text;
+      if (command.format == PictureFormat::Gif && command.count >= 0) line.append(" ").append(std::to_string(command.count));
+      return line;
+    }
     case StepKind::Record: return "record";
     case StepKind::Pixel: return "pixel " + std::to_string(command.x) + " " + std::to_string(command.y);
   }
@@ -70,13 +71,13 @@ bool Bounded(const ScriptStep& command, const FormLayout& layout) {
       return Names(layout, command.control, ControlKind::Timer) && command.count >= 0 &&
              command.count <= kMaxTickCount;
     case StepKind::Wait: return command.count >= 0 && command.count <= kMaxWaitMs;
-    case StepKind::Gif:
     case StepKind::Wav:
       if (command.count < -1 || command.count > kMaxGifSeconds) return false;
+      if (FormatOfName(command.text)) return false;
       [[fallthrough]];
-    case StepKind::Png:
-    case StepKind::Svg:
-    case StepKind::Pdf:
+    case StepKind::Picture:
+      if (command.format == PictureFormat::Gif && (command.count < -1 || command.count > kMaxGifSeconds)) return false;
+      if (FormatOfName(command.text).value_or(command.format) != command.format) return false;
       return !command.text.empty() && command.text.find('\0') == std::string::npos && !blank(command.text.front()) &&
              !blank(command.text.back());
     case StepKind::Pixel:

@@ -1,18 +1,26 @@
 // Keeping the picture, as the desktop's "Uložit obrázek jako…" does: Ctrl+S
-// asks for a name and PNG or SVG, and the browser downloads it. The PNG
-// holds the surface's own pixels whatever the screen's density; the SVG is
-// the same drawing as vectors, from the module's record of it. Not one of
-// the program's dialogs: a drawing goes on behind it. "Kopírovat obrázek"
-// puts the same PNG into the clipboard.
+// asks for a name and one of the formats the module's table offers a page
+// (PNG or SVG), and the browser downloads it, named with the format's
+// ending. The PNG holds the surface's own pixels whatever the screen's
+// density; the SVG is the same drawing as vectors, made whole by the
+// module. Not one of the program's dialogs: a drawing goes on behind it.
+// "Kopírovat obrázek" puts the same PNG into the clipboard.
 
 import {named, showModal} from './dialogs.js';
 import {siteText} from './language.js';
 
+// The writer of each format the page offers, by its ending: the file's
+// Blob, or the promise of one.
+const writers = {
+  png: (picture, mime) => new Promise(resolve => picture.canvas(picture.page.raster()).toBlob(resolve, mime)),
+  svg: (picture, mime) => new Blob([picture.page.svg()], {type: mime}),
+};
+
 export class Picture {
   // `page` is the module's page of the program; the surface is `width` by
-  // `height` pixels.
-  constructor(page, program, width, height) {
-    Object.assign(this, {page, program, width, height});
+  // `height` pixels; `formats` the page's rows of the module's table.
+  constructor(page, program, width, height, formats) {
+    Object.assign(this, {page, program, width, height, formats});
   }
 
   // RGBA `pixels` of the surface's size, a view of the module's memory, as a canvas.
@@ -24,8 +32,9 @@ export class Picture {
     return copy;
   }
 
-  savePng(name) {
-    this.canvas(this.page.raster()).toBlob(blob => download(blob, name + '.png'), 'image/png');
+  save(ending, name) {
+    const {mime} = this.formats.find(format => format.ending === ending);
+    Promise.resolve(writers[ending](this, mime)).then(blob => download(blob, `${name}.${ending}`));
   }
 
   // Fails where the browser refuses the clipboard. The PNG goes in still
@@ -37,33 +46,36 @@ export class Picture {
     return navigator.clipboard.write([new ClipboardItem({'image/png': png})]);
   }
 
-  saveSvg(name) {
-    let svg = this.page.svg('@BASE@');
-    const base = this.page.recordBase();  // after the SVG, which may move the module's memory
-    if (base) svg = svg.replace('href="@BASE@"', `href="${this.canvas(base).toDataURL('image/png')}"`);
-    download(new Blob([svg], {type: 'image/svg+xml'}), name + '.svg');
+  // What the module asks for the base of a long record's SVG: its RGBA
+  // pixels as a PNG's data: URL.
+  pngAddress(pixels) {
+    return this.canvas(pixels).toDataURL('image/png');
   }
 
   showSaveDialog() {
     const dialog = document.createElement('dialog');
     dialog.className = 'box save';
     dialog.innerHTML = '<div class="caption"></div><label><span></span> <input name="file" autocomplete="off"></label>' +
-      '<div class="body"></div><div class="buttons"><button type="button" value="png">PNG</button>' +
-      '<button type="button" value="svg">SVG</button><button type="button" value=""></button></div>';
+      '<div class="body"></div><div class="buttons"></div>';
     dialog.querySelector('.caption').textContent = siteText.saveAs;
     dialog.querySelector('label span').textContent = siteText.fileName;
     dialog.querySelector('.body').textContent = siteText.saveFormats;
-    dialog.querySelector('button[value=""]').textContent = siteText.cancel;
+    const buttons = dialog.querySelector('.buttons');
+    for (const {name, ending} of this.formats) {
+      buttons.append(Object.assign(document.createElement('button'), {type: 'button', value: ending, textContent: name}));
+    }
+    buttons.append(Object.assign(document.createElement('button'), {type: 'button', value: '', textContent: siteText.cancel}));
     named(dialog, dialog.querySelector('.caption'), dialog.querySelector('.body'));
     const name = dialog.querySelector('input');
     name.value = this.program;
     for (const button of dialog.querySelectorAll('button')) {
       button.addEventListener('click', () => dialog.close(button.value));
     }
-    showModal(dialog, kind => {
-      const file = name.value.trim().replace(/\.(png|svg)$/i, '') || this.program;
-      if (kind === 'png') this.savePng(file);
-      if (kind === 'svg') this.saveSvg(file);
+    // A name that ends as one of the formats loses that ending: the file
+    // is named as its content is.
+    const endings = new RegExp(`\\.(${this.formats.map(format => format.ending).join('|')})$`, 'i');
+    showModal(dialog, ending => {
+      if (ending) this.save(ending, name.value.trim().replace(endings, '') || this.program);
     });
     name.select();
   }

@@ -35,6 +35,7 @@ import {Picture} from './keep.js';
 import {languageChoice, speak} from './language.js';
 import {Placing} from './placing.js';
 import {Sound} from './sound.js';
+import {Sheet} from './sheet.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
 
@@ -137,7 +138,8 @@ function setWake() {
 // --- Keeping the picture, the toolbar, the address ----------------------
 
 const image = layout.controls.find(c => c.name === 'Image1');
-const picture = new Picture(page, program, image.width, image.height);
+const picture = new Picture(page, program, image.width, image.height, module.pictureFormats());
+new Sheet(page);
 const toolbar = new Toolbar(document.getElementById('tools'), picture, layout, module.commands(), runCommand);
 
 // The address names the figure on show, so that copying it shares the
@@ -172,7 +174,7 @@ languageChoice(module, document.getElementById('language'), code => {
 // --- The commands -----------------------------------------------------
 
 // The picture's commands, as the module hands them back; the printed page
-// is the surface and the figure's words under it (style.css, @media print).
+// is the sheet the module's picture for paper and words make (sheet.js).
 const pictureCommands = {
   copy: () => toolbar.copyPicture(),
   save: () => picture.showSaveDialog(),
@@ -224,6 +226,7 @@ Object.assign(host, {
   end: () => location.assign('index.html'),
   scheduleSlice: () => slices.port2.postMessage(null),
   runPicture: name => pictureCommands[name](),
+  pngAddress: pixels => picture.pngAddress(pixels),
 });
 
 place();

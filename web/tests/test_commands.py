@@ -22,6 +22,8 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(__file__))
 import test_web as shared  # noqa: E402
 from browser import SCRIPT, decode_data_url, differing_pixels, driver_image  # noqa: E402
+# The printed page runs beside the commands, in their browser (web/CMakeLists.txt).
+from test_print import Printing  # noqa: E402,F401
 
 # The picture menu on a page: the table's commands but "Uložit animaci…",
 # which needs a GIF maker the page does not have.
@@ -204,7 +206,7 @@ class KeyCommands(CommandTest):
         self.assertEqual(self.browser.js("return toolsStatus.textContent"),
                          "Prohlížeč nedovolil zkopírovat obrázek do schránky.")
 
-        # Ctrl+P prints the page; printed, it is the surface and the figure's words.
+        # Ctrl+P prints the page; printed, it is the sheet alone (test_print).
         self.browser.js("window.printed = 0; window.print = () => ++printed")
         self.keys("p", held=Keys.CONTROL)
         self.assertEqual(self.browser.js("return printed"), 1)
@@ -215,7 +217,7 @@ class KeyCommands(CommandTest):
                              && !e.closest('.unseen') && e.id).map(e => e.id)""")
         finally:
             self.browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-        self.assertEqual(shown, ["Form1", "Image1", "words"])
+        self.assertEqual(shown, ["sheet"])
 
         self.keys("s", held=Keys.CONTROL)
         self.assertEqual([d["caption"] for d in self.browser.dialogs()], ["Uložit obrázek jako"])
