@@ -269,7 +269,8 @@ class WindowCommandsTest : public QObject {
   void aLinksTempoOpensTheWindowAtItAndANewWindowAtOne() {
     ShownWindow linked("inner_tracer");
     QVERIFY(linked.ready);
-    QVERIFY(!linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
+    // A tempo the window has not: the figure all the same, at 1×.
+    QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=3"));
     QCOMPARE(linked.window.Live().Clock().Pace(), Tempo());
     QVERIFY(linked.window.OpenFigureLink("r:a=1:3&tempo=10"));
     QCOMPARE(Shown(linked.window.Live().Clock().Pace()), QString("10×"));

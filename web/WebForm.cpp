@@ -1,12 +1,36 @@
 #include "web/WebForm.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "shell/core/Boxes.h"
 
 namespace roulettes {
 
 using emscripten::val;
+
+namespace {
+
+bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+
+// The UTF-8 character that begins at `at`.
+std::string_view CodePointAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && Continues(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
+// How many UTF-16 units a JavaScript string of this UTF-8 text has.
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (const char byte : text) {
+    if (!Continues(byte)) units += static_cast<unsigned char>(byte) >= 0xf0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
 
 WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val host, bool real_time)
     : program_(std::move(program)),
@@ -43,7 +67,8 @@ const Canvas& WebForm::Shown() {
 
 PageNews WebForm::TakeNews() {
   LiveNews news = live_.News();
-  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement)};
+  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), std::move(news.figure),
+          news.closed};
 }
 
 Frame WebForm::TakeFrame(Rect changed) {
@@ -93,6 +118,11 @@ Answer WebForm::ShowBox(const Box& box) {
     val shown = val::object();
     shown.set("label", button.label);
     shown.set("answer", button.answer);
+    // The letter that answers, and where it stands, in the page's UTF-16
+    // units; none: "" and -1.
+    const bool keyed = button.access < button.label.size();
+    shown.set("accessKey", keyed ? std::string(CodePointAt(button.label, button.access)) : std::string());
+    shown.set("accessAt", keyed ? Utf16Length(std::string_view(button.label).substr(0, button.access)) : -1);
     buttons.call<void>("push", shown);
   }
   val shown = val::object();

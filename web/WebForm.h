@@ -46,6 +46,8 @@ struct PageNews {
   Frame frame;
   std::optional<ControlWords> words;
   std::string announcement;
+  std::optional<FigureNews> figure;
+  bool closed = false;
 };
 
 class WebForm : public LiveHost, private CanvasListener {

@@ -60,9 +60,8 @@ std::string Encoded(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout) {
+// The link as it stands: its "&", "=" and ":" are the separators.
+std::optional<LinkedFigure> ReadAsGiven(std::string_view link, const FormLayout& layout) {
   const auto keys = Keys(layout);
   LinkedFigure figure;
   figure.inputs.resize(layout.Fields().size());
@@ -80,13 +79,14 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
       continue;
     }
     const std::size_t equals = part.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
+    // A tempo the window does not have still leaves the figure; it is
+    // opened at 1×.
     if (part.substr(0, equals) == kTempo) {
-      const auto tempo = Tempo::Read(part.substr(equals + 1));
-      if (!tempo) return std::nullopt;
-      figure.tempo = *tempo;
+      const std::string value = equals == std::string_view::npos ? "" : Decoded(part.substr(equals + 1));
+      if (const auto tempo = Tempo::Read(value)) figure.tempo = *tempo;
       continue;
     }
+    if (equals == std::string_view::npos) return std::nullopt;
     const auto key = keys.find(part.substr(0, equals));
     const std::string_view value = part.substr(equals + 1);
     const std::size_t colon = value.find(':');
@@ -99,6 +99,27 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
   }
   if (!figure_named) return std::nullopt;
   return figure;
+}
+
+}  // namespace
+
+std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout) {
+  if (auto figure = ReadAsGiven(link, layout)) return figure;
+  // A mail or chat program may have encoded the separators too
+  // ("r%3Aa%3D2%3A7", "r:a=2%3A7"): such a link is read once decoded.
+  const std::string decoded = Decoded(link);
+  if (decoded == link) return std::nullopt;
+  return ReadAsGiven(decoded, layout);
+}
+
+std::vector<std::pair<std::string, std::string>> FigureRatios(const FormLayout& layout,
+                                                              const std::vector<std::string>& inputs) {
+  const auto fields = layout.Fields();
+  std::vector<std::pair<std::string, std::string>> ratios;
+  for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
+    ratios.emplace_back(std::string{fields[i]->letter, ':', fields[i + 1]->letter}, inputs[i] + ':' + inputs[i + 1]);
+  }
+  return ratios;
 }
 
 std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo) {

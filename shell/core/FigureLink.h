@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/core/Layout.h"
@@ -28,9 +29,17 @@ struct LinkedFigure {
 
 // What a link names, or nothing for a link that is not one of this window's:
 // empty, an unknown or repeated key, a part without "=", a value without
-// exactly one ":", a tempo that is not one of Tempo's, or a tempo alone,
-// naming no figure. Parts are joined by "&", in any order.
+// exactly one ":", or a tempo alone, naming no figure. Parts are joined by
+// "&", in any order. A tempo that is not one of Tempo's is left out: the
+// figure opens at 1×. A link that reads as none of these is read once more
+// percent-decoded whole, as a mail or chat program may pass it on
+// ("r%3Aa%3D2%3A7").
 std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
+
+// The ratios of a figure drawn from these field texts, as a link names
+// them, each key with its value as typed: {"r:a", "2:7"}; {} for "start".
+std::vector<std::pair<std::string, std::string>> FigureRatios(const FormLayout& layout,
+                                                              const std::vector<std::string>& inputs);
 
 // The link of a figure drawn from these field texts, at this tempo; at 1×
 // it names none.

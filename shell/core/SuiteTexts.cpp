@@ -7,7 +7,7 @@ namespace roulettes {
 namespace {
 
 // "{what}" stands for what was copied, by the name its button gives it.
-constexpr std::array<SiteText, 23> kSiteTexts = {{
+constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"suiteName", texts::kSuiteName},
     {"suiteDescription", "Cykloidy, hypocykloidy a epicykloidy: devět výukových programů"},
     {"chooseProgram", texts::kChooseProgram},
@@ -31,6 +31,11 @@ constexpr std::array<SiteText, 23> kSiteTexts = {{
     {"fileName", "Název souboru"},
     {"saveFormats", "Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)"},
     {"cancel", "Zrušit"},
+    {"notLoaded",
+     "Program se nepodařilo načíst. Zkuste stránku načíst znovu (F5) a zkontrolujte připojení k síti. Je-li "
+     "program vložený do jiné stránky, otevřete jeho stránku samotnou v novém okně. Nepomůže-li to, použijte "
+     "jiný nebo novější prohlížeč; správce serveru najde návod v README."},
+    {"notInFrame", "Tady to prohlížeč nedovolí: stránka je v omezeném rámečku. Otevřete ji v novém okně."},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/headless/LiveForm.h"
 
+#include "shell/core/FigureLink.h"
 #include "shell/core/Tempo.h"
 
 namespace roulettes {
@@ -77,7 +78,13 @@ LiveNews LiveForm::News() {
   words_told_ = true;
   const DrawingProgress now = FigureProgress(form_);
   news.announcement = ProgressAnnouncement(progress_, now);
+  news.closed = now.Complete() && now.closes && !(progress_.Complete() && progress_.closes);
   progress_ = now;
+  if (form_.FiguresBegun() != figures_told_ && form_.FigureInputs()) {
+    news.figure = FigureNews{FigureRatios(form_.Layout(), *form_.FigureInputs()), words_.Words().name,
+                             form_.FigureLinkShown(clock_.Pace())};
+  }
+  figures_told_ = form_.FiguresBegun();
   if (!pace_said_.empty()) {
     if (!news.announcement.empty()) news.announcement += ' ';
     news.announcement += pace_said_;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/core/Canvas.h"
@@ -57,6 +58,14 @@ class LiveHost : public FormHost {
   virtual void RunPicture(Command command) = 0;
 };
 
+// A figure "OK" (or "Start") began to draw: its ratios as a link names
+// them, its sentence, its link at the tempo of the moment.
+struct FigureNews {
+  std::vector<std::pair<std::string, std::string>> ratios;
+  std::string sentence;
+  std::string link;
+};
+
 // What changed since the front end last asked.
 struct LiveNews {
   Rect changed;  // the surface's changed pixels; empty when none
@@ -65,6 +74,9 @@ struct LiveNews {
   // What to say politely, or nothing: a drawing began, the curve closed or
   // the drawing ended, and the pace changed, in that order.
   std::string announcement;
+  // A figure begun since; whether a curve closed since.
+  std::optional<FigureNews> figure;
+  bool closed = false;
 };
 
 // How everything the window offers stands now, in one answer.
@@ -113,6 +125,7 @@ class LiveForm {
   SurfaceWords words_;
   bool words_told_ = false;
   DrawingProgress progress_;  // as last told
+  int figures_told_ = 0;
   std::string pace_said_;     // since last told
 };
 

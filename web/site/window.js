@@ -32,6 +32,7 @@ import {Picture} from './keep.js';
 import {Placing} from './placing.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
+import {CoursePage} from './course.js';
 
 // The site's service worker never mixes two versions' files; should a page
 // and its script ever come from two, it says so.
@@ -40,9 +41,20 @@ if (document.documentElement.dataset.version !== '@VERSION@') console.error('rou
 const program = document.documentElement.dataset.program;
 const manualClock = new URLSearchParams(location.search).get('clock') === 'manual';
 const host = {};
-const module = await Roulettes();
+// What keeps the module from loading (its script or its WebAssembly
+// refused, a browser without WebAssembly) shows the page's message at once
+// (#notLoaded); what keeps even this script from running shows it a few
+// seconds later (style.css).
+let module;
+try {
+  module = await Roulettes();
+} catch (error) {
+  document.documentElement.classList.add('notLoaded');
+  throw error;
+}
 const page = module.Page.open(program, host, !manualClock);
 const layout = page.layout();
+document.getElementById('caption').textContent = layout.caption;
 const form = document.getElementById('Form1');
 const controls = buildControls(module, page, layout, form, () => shown());
 const canvas = controls.Image1;
@@ -51,10 +63,11 @@ const context = canvas.getContext('2d');
 // --- The window in the viewport ---------------------------------------
 
 const words = document.getElementById('words');
-const placing = new Placing(layout, controls, document.getElementById('tools'), words, scale => {
+const main = document.getElementById('page');
+const placing = new Placing(layout, controls, main, document.getElementById('tools'), words, scale => {
   page.setScale(scale);
   showNews();
-});
+}, () => course.resized());
 let fonts = false;
 function place() {
   placing.place();
@@ -83,6 +96,7 @@ function showNews() {
   }
   // A new text node each time, which is said even when its words are the same.
   if (news.announcement) announcement.textContent = news.announcement;
+  course.told(news);
 }
 
 let framePending = false;
@@ -157,10 +171,17 @@ addEventListener('hashchange', () => location.reload());
 
 // The picture's commands, as the module hands them back; the printed page
 // is the surface and the figure's words under it (style.css, @media print).
+// In a sandboxed frame (an origin of its own, "null") the browser neither
+// downloads nor prints: the note says so.
+const confined = self.origin === 'null';
 const pictureCommands = {
   copy: () => toolbar.copyPicture(),
-  save: () => picture.showSaveDialog(),
+  save: () => (confined ? toolbar.tell('@text:notInFrame@') : picture.showSaveDialog()),
   print: () => {
+    if (confined) {
+      toolbar.tell('@text:notInFrame@');
+      return;
+    }
     showNews();
     print();
   },
@@ -174,6 +195,16 @@ function runCommand(name) {
 }
 
 new CommandMenu(module, {status: () => page.status(), run: runCommand, surface: canvas});
+
+// The page that frames this one, if any: what it is told and may ask.
+const course = new CoursePage(program, module.commands(), {
+  open: link => {
+    if (page.openFigureLink(link, now())) shown();
+    setWake();
+  },
+  run: runCommand,
+  height: () => placing.neededHeight(),
+});
 
 // --- Start ----------------------------------------------------------------
 
@@ -205,7 +236,9 @@ Object.assign(host, {
     page.answered(answer);
     shown();
   }),
-  end: () => location.assign('index.html'),
+  // In a course page's frame the program starts afresh, where elsewhere
+  // the launcher of all nine opens.
+  end: () => location.assign(course.framed ? location.pathname + location.search : 'index.html'),
   scheduleSlice: () => slices.port2.postMessage(null),
   runPicture: name => pictureCommands[name](),
 });
@@ -219,6 +252,9 @@ addEventListener('resize', place);
     watchDensity();
   }, {once: true});
 })();
+// A touch screen asks for larger text and targets than a mouse's.
+matchMedia('(pointer: coarse)').addEventListener('change', place);
+addEventListener('fullscreenchange', place);
 // The toolbar's size changes with the font too.
 document.fonts.ready.then(() => {
   fonts = true;
@@ -236,6 +272,7 @@ if (document.activeElement === document.body && !focusLater) {
 shown();
 performance.mark('roulettes-ready');
 document.documentElement.dataset.ready = 'true';
+course.ready(layout.caption);
 
 if (!manualClock) passTime();
 
@@ -245,4 +282,6 @@ openTestSeam({page, picture, placing, layout, advance: manualClock ? ms => {
   showNews();
 } : undefined});
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+// Not in a sandboxed frame, whose origin has no workers: there the page
+// works only online.
+if (!confined && 'serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The pages for every reader: axe-core's WCAG 2.1 A and AA rules on the
+"""The pages for every reader: axe-core's WCAG 2.1 A and AA and 2.2 AA rules on the
 launcher and on each program's page, fresh, after "OK" and with each of its
 boxes open; the names and descriptions a screen reader gets, read from
 Chromium's accessibility tree; the figure in words on the surface, in the
@@ -20,7 +20,7 @@ import test_web as shared  # noqa: E402
 
 AXE = os.environ.get("ROULETTES_AXE",
                      os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules/axe-core/axe.min.js"))
-TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
+TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"]
 
 INNER_1_3 = "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu odvalující se kružnice."
 
