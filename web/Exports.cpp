@@ -139,7 +139,8 @@ val FigureShown(const FigureNews& figure) {
 
 // What changed since the page last asked: {frame (null when no pixel did),
 // words (null unless they changed), announcement, figure (null unless one
-// was begun), closed}; null when nothing did.
+// was begun), closed (the link of a figure whose curve closed, or null)};
+// null when nothing did.
 val NewsOf(WebForm& page) {
   const PageNews news = page.TakeNews();
   if (!news.frame.rgba && !news.words && news.announcement.empty() && !news.figure && !news.closed) {
@@ -150,7 +151,7 @@ val NewsOf(WebForm& page) {
   shown.set("words", news.words ? WordsShown(*news.words) : val::null());
   shown.set("announcement", news.announcement);
   shown.set("figure", news.figure ? FigureShown(*news.figure) : val::null());
-  shown.set("closed", news.closed);
+  shown.set("closed", news.closed ? val(*news.closed) : val::null());
   return shown;
 }
 

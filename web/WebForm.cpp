@@ -68,7 +68,7 @@ const Canvas& WebForm::Shown() {
 PageNews WebForm::TakeNews() {
   LiveNews news = live_.News();
   return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), std::move(news.figure),
-          news.closed};
+          std::move(news.closed)};
 }
 
 Frame WebForm::TakeFrame(Rect changed) {

@@ -47,7 +47,7 @@ struct PageNews {
   std::optional<ControlWords> words;
   std::string announcement;
   std::optional<FigureNews> figure;
-  bool closed = false;
+  std::optional<std::string> closed;  // the figure's link
 };
 
 class WebForm : public LiveHost, private CanvasListener {

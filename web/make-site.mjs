@@ -1,7 +1,7 @@
 // node make-site.mjs MODULE_JS SITE_SOURCES DESKTOP_DIR FONT_DIR OUT
 // Assembles the static site: the module, the launcher, a page for each
 // program the module's registry has (titled with its launcher caption), the
-// styles and scripts, each "@text:KEY@" of the pages, scripts and manifest
+// styles and scripts without their comments, each "@text:KEY@" of the pages, scripts and manifest
 // filled in from the core's texts (SiteTexts(), which has no text the site
 // does not use), the fonts cut down to the characters the site writes,
 // the icon, the manifest, and the service worker with the list of every
@@ -36,7 +36,16 @@ const fail = message => {
 };
 const texts = module.siteTexts();
 const unused = new Set(Object.keys(texts));
-const withTexts = file => readFileSync(join(sources, file), 'utf8').replace(/@text:(\w+)@/g, (_, key) => {
+// A file as it is sent: without the comments, which are for the site's
+// developers (lines of "//" in scripts, "/* */" in styles): a fifth of what
+// a first visit transfers otherwise, and characters the fonts need not have.
+const shipped = (file, text) => {
+  if (file.endsWith('.js')) return text.replace(/^[ \t]*\/\/.*\n/gm, '');
+  if (file.endsWith('.css')) return text.replace(/\/\*[\s\S]*?\*\/\n?/g, '');
+  return text;
+};
+const source = file => shipped(file, readFileSync(join(sources, file), 'utf8'));
+const withTexts = file => source(file).replace(/@text:(\w+)@/g, (_, key) => {
   if (!(key in texts)) fail(`${file}: no text "${key}" among the core's SiteTexts()`);
   unused.delete(key);
   return quoted[file.split('.').pop()](texts[key]);
@@ -49,6 +58,7 @@ copy(moduleJs.replace(/\.js$/, '.wasm'), 'roulettes.wasm');
 for (const file of readdirSync(sources)) {
   if (file === 'program.html' || file === 'sw.js') continue;
   if (/\.(html|js|webmanifest)$/.test(file)) writeFileSync(join(out, file), withTexts(file));
+  else if (file.endsWith('.css')) writeFileSync(join(out, file), source(file));
   else copy(join(sources, file), file);
 }
 copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');
@@ -119,7 +129,7 @@ const kept = files.filter(file => !/^icons\/\d+\.png$/.test(file));
 // server still counts as this version's.
 const digest = file => /\.html$/.test(file) ? null : createHash('sha256').update(readFileSync(join(out, file))).digest('hex');
 const listed = Object.fromEntries([['./', null], ...kept.map(file => ['./' + file, digest(file)])]);
-const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
+const worker = source('sw.js')
   .replaceAll('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(listed, null, 2));
 writeFileSync(join(out, 'sw.js'), worker);

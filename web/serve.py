@@ -3,8 +3,12 @@
 school's web server should: every file with `Cache-Control: no-cache`, so
 that the browser asks the server each time whether a file has changed (a
 304 answers it in a few bytes) and an update reaches every visitor; each
-file with its proper type (WebAssembly, WOFF2, the web manifest); and the
-module, pages, scripts and styles gzipped for a browser that takes it."""
+file with its proper type (WebAssembly, WOFF2, the web manifest); the
+module, pages, scripts and styles gzipped for a browser that takes it; and
+every file open to any origin (`Access-Control-Allow-Origin: *`), which a
+page in a sandboxed frame needs: its origin is none, so its module script,
+its WebAssembly and its fonts are fetched from another origin than its own.
+The site holds nothing private."""
 
 import email.utils
 import functools
@@ -31,6 +35,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Access-Control-Allow-Origin", "*")
         super().end_headers()
 
     def send_head(self):

@@ -32,9 +32,8 @@ constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"saveFormats", "Obrázek PNG (*.png) nebo vektorový obrázek SVG (*.svg)"},
     {"cancel", "Zrušit"},
     {"notLoaded",
-     "Program se nepodařilo načíst. Zkuste stránku načíst znovu (F5) a zkontrolujte připojení k síti. Je-li "
-     "program vložený do jiné stránky, otevřete jeho stránku samotnou v novém okně. Nepomůže-li to, použijte "
-     "jiný nebo novější prohlížeč; správce serveru najde návod v README."},
+     "Program se nepodařilo načíst. Zkuste stránku načíst znovu (F5) a zkontrolovat připojení; je-li vložená do "
+     "jiné stránky, otevřete ji v novém okně; jinak zkuste jiný prohlížeč."},
     {"notInFrame", "Tady to prohlížeč nedovolí: stránka je v omezeném rámečku. Otevřete ji v novém okně."},
 }};
 

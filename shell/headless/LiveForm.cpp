@@ -78,7 +78,9 @@ LiveNews LiveForm::News() {
   words_told_ = true;
   const DrawingProgress now = FigureProgress(form_);
   news.announcement = ProgressAnnouncement(progress_, now);
-  news.closed = now.Complete() && now.closes && !(progress_.Complete() && progress_.closes);
+  if (now.Complete() && now.closes && !(progress_.Complete() && progress_.closes)) {
+    news.closed = form_.FigureLinkShown(clock_.Pace());
+  }
   progress_ = now;
   if (form_.FiguresBegun() != figures_told_ && form_.FigureInputs()) {
     news.figure = FigureNews{FigureRatios(form_.Layout(), *form_.FigureInputs()), words_.Words().name,

@@ -74,9 +74,9 @@ struct LiveNews {
   // What to say politely, or nothing: a drawing began, the curve closed or
   // the drawing ended, and the pace changed, in that order.
   std::string announcement;
-  // A figure begun since; whether a curve closed since.
+  // A figure begun since; the link of one whose curve closed since.
   std::optional<FigureNews> figure;
-  bool closed = false;
+  std::optional<std::string> closed;
 };
 
 // How everything the window offers stands now, in one answer.

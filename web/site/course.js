@@ -29,7 +29,6 @@ export class CoursePage {
     Object.assign(this, {program, page});
     this.framed = parent !== self;
     this.paced = new Set(commands.filter(entry => entry.pace).map(entry => entry.name));
-    this.link = '';
     this.size = '';
     if (!this.framed) return;
     addEventListener('message', event => {
@@ -45,22 +44,20 @@ export class CoursePage {
   }
 
   ready(caption) {
+    this.isReady = true;
     this.tell({type: 'ready', program: this.program, caption});
     this.resized();
   }
 
   // What the module said changed (the page's `news()`).
   told({figure, closed}) {
-    if (figure) {
-      this.link = figure.link;
-      this.tell({type: 'figure', program: this.program, ...figure});
-    }
-    if (closed) this.tell({type: 'closed', program: this.program, link: this.link});
+    if (figure) this.tell({type: 'figure', program: this.program, ...figure});
+    if (closed !== null) this.tell({type: 'closed', program: this.program, link: closed});
   }
 
-  // The layout may need another height; told when it does.
+  // The layout may need another height; told when it does, from `ready` on.
   resized() {
-    if (!this.framed) return;
+    if (!this.framed || !this.isReady) return;
     const size = {width: innerWidth, height: this.page.height()};
     const said = JSON.stringify(size);
     if (said === this.size) return;

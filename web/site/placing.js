@@ -156,7 +156,8 @@ export class Placing {
     const top = snap((innerHeight - height * fit) / 2);
     this.main.style.transform = `translate(${left}px, ${top}px) scale(${fit})`;
     const below = this.layout.height + GAP;
-    Object.assign(this.words.style, {left: (side === 'row' ? (width - this.layout.width) / 2 : 0) + 'px', top: below + 'px'});
+    const wordsLeft = side === 'row' ? (width - this.layout.width) / 2 : 0;
+    Object.assign(this.words.style, {left: wordsLeft + 'px', top: below + 'px'});
     Object.assign(this.tools.style, side === 'column'
       ? {left: this.layout.width + GAP + 'px', top: '0px'}
       : {left: (width - tools.width) / 2 + 'px', top: below + this.wordsHeight + GAP + 'px'});
