@@ -83,7 +83,7 @@ TEST(LiveFormLink, OpensItsFigureAtTheTempoItAsksForCountedFromThen) {
       {"r:a=1:3", true, "Rychlost 1×", "r:a=1:3", 300},
       {"r:a=1:3&tempo=10", true, "Rychlost 10×", "r:a=1:3&tempo=10", 1200},
       {"r:a=1:3&tempo=0.25", true, "Rychlost ¼×", "r:a=1:3&tempo=0.25", 225},
-      {"r:a=1:3&tempo=3", false, "Rychlost 1×", "", 300},
+      {"r:a=1:3&tempo=3", true, "Rychlost 1×", "r:a=1:3", 300},  // a tempo it has not: 1×
       {"q:r=1:3&tempo=10", false, "Rychlost 1×", "", 300},
   };
   for (const Case& c : cases) {

@@ -78,6 +78,9 @@ export class Placing {
 
   place() {
     const ratio = window.devicePixelRatio || 1;
+    // The block is measured out of the column, which loses the column's
+    // scrolling: it is put back.
+    const scrolled = scrollY;
     const block = this.block();
     const readable = this.readable();
     const flow = block.fit < readable;
@@ -85,6 +88,7 @@ export class Placing {
     let shown;  // how many CSS pixels a surface pixel takes
     if (flow) {
       shown = this.column();
+      scrollTo(0, scrolled);
     } else {
       const largest = document.fullscreenElement ? Infinity : Math.max(1, readable);
       shown = this.beside(block, Math.min(block.fit, largest), ratio);
@@ -124,7 +128,9 @@ export class Placing {
   // in the arrangement that fits the viewport at the larger scale.
   block() {
     document.body.classList.remove('flow');
-    this.main.style.transform = '';  // measured at their own size
+    // Measured at their own size, with room for the toolbar's widest row.
+    this.main.style.transform = '';
+    this.main.style.width = 2 * this.layout.width + 'px';
     const {width, height} = this.layout;
     this.words.style.width = width + 'px';
     this.wordsHeight = this.words.offsetHeight;

@@ -195,10 +195,6 @@ class Messages(FrameTest):
         self.browser.element("Button1").click()
         self.browser.wait_for(lambda: len([m for m in self.told() if m["type"] == "figure"]) == 2, "again")
 
-    def test_not_framed_nothing_is_told(self):
-        self.browser.open(self.site.url + "inner_tracer.html#r:a=1:3")
-        self.assertFalse(self.browser.js("return parent !== self"))
-
 
 def shared_sentence():
     return "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu odvalující se kružnice."

@@ -3,8 +3,9 @@
 400 % shows the window's text larger, never smaller; on phones, in small
 frames and at 320 CSS pixels wide the text and the targets are readable and
 touchable, nothing needs sideways scrolling, nothing is cut, every control
-and the toolbar can be reached, and the surface fits one screen; axe-core
-finds nothing there either. A browser zoom of Z on a screen is emulated as
+and the toolbar can be reached, and the surface fits one screen; the
+column keeps its scrolling, the toolbar's note keeps clear of the focus;
+axe-core finds nothing there either. A browser zoom of Z on a screen is emulated as
 that screen's size divided by Z at a device-pixel ratio of Z.
 
 ROULETTES_SITE names the built site, ROULETTES_SCRIPT the native
@@ -145,6 +146,36 @@ class Screens(SizeTest):
                 shown = self.resize(width, height, ratio, touch)
                 self.readable(shown, touch, what)
                 self.assertTrue(shown["flow"], what)
+
+
+class Column(SizeTest):
+    """The column keeps where it was scrolled to as the viewport changes
+    (a phone's address bar going away), and the toolbar's note never
+    covers the focused control."""
+
+    def test_scrolled_down_it_stays_when_placed_again(self):
+        self.show("inner_pen_tracer", 360, 780, 3, True)
+        self.browser.js("fullScreen.scrollIntoView({block: 'end'})")
+        scrolled = self.browser.js("return scrollY")
+        self.assertGreater(scrolled, 100)
+        self.resize(360, 740, 3, True)
+        self.assertEqual(self.browser.js("return scrollY"), scrolled)
+
+    def test_the_note_never_covers_the_focused_control(self):
+        self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url[:-1]})
+        covered = {}
+        for width, height in ((800, 630), (360, 300)):
+            self.show("inner_tracer", width, height, link="#r:a=1:3")
+            for button in ("copyLink", "embed", "pause", "step", "slower", "faster"):
+                self.browser.js("arguments[0].scrollIntoView({block: 'end'}); arguments[0].focus();"
+                                "toolsStatus.textContent = ''; copyLink.click()", self.browser.element(button))
+                self.browser.wait_for(lambda: self.browser.js("return toolsStatus.textContent"), "the note")
+                if self.browser.js("""const a = toolsStatus.getBoundingClientRect();
+                        const b = document.activeElement.getBoundingClientRect();
+                        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom"""):
+                    covered.setdefault(f"{width} x {height}", []).append(button)
+        self.assertEqual(covered, {})
 
 
 class ReflowAxe(SizeTest):
