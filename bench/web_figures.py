@@ -171,7 +171,8 @@ def gaps(browser, server, throttling=1):
 def ok_to_frame(browser, server):
     """From a click on "OK" to the next painted frame (the first task after
     the frame's animation callbacks), each roller's and tracer's example,
-    at device-pixel ratios 1 and 3."""
+    at device-pixel ratios 1 and 3; the click once the page has been idle,
+    as it is while a user types."""
     print("\"OK\" to the next painted frame (median of %d; goal: at most 16 ms at ratio 1, 50 ms at 3):" % RUNS)
     for ratio in (1, 3):
         for program, inputs in (("inner_roller", "27"), ("line_roller", "32"), ("inner_pen_tracer", "1421")):
@@ -180,6 +181,7 @@ def ok_to_frame(browser, server):
                 browser.open(f"{server.url}{program}.html?clock=manual", ratio=ratio)
                 for i, value in enumerate(inputs):
                     browser.element(f"Edit{i + 1}").send_keys(value)
+                browser.driver.execute_async_script("requestIdleCallback(arguments[0])")
                 times.append(browser.driver.execute_async_script("""
                     const done = arguments[arguments.length - 1];
                     const start = performance.now();

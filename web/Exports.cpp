@@ -234,6 +234,7 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("command", &RunCommand)
       .function("status", &StatusOf)
       .function("setScale", &WebForm::SetScale)
+      .function("prepare", &WebForm::Prepare)
       .function("news", &NewsOf)
       .function("raster", &RasterOf)
       .function("recordBase", &RecordBaseOf)

@@ -12,6 +12,15 @@ using emscripten::val;
 
 namespace {
 
+// A buffer of at least `size` pixels, its contents left as they are.
+std::uint32_t* Reserved(std::unique_ptr<std::uint32_t[]>& buffer, std::size_t& capacity, std::size_t size) {
+  if (size > capacity) {
+    buffer.reset(new std::uint32_t[size]);
+    capacity = size;
+  }
+  return buffer.get();
+}
+
 bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 
 // The UTF-8 character that begins at `at`.
@@ -48,14 +57,28 @@ void WebForm::SetScale(int scale) {
   if (scale == scale_) return;
   scale_ = scale;
   scaled_.reset();
+  spare_.reset();
   whole_ = true;
   if (scale > 1 && surface_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, *record_, scale);
+}
+
+void WebForm::Prepare() {
+  const Control* image = live_.Form().Layout().Find(kImage);
+  const int width = image->width * scale_, height = image->height * scale_;
+  // Written once, so that the memory is the page's before the click.
+  const std::size_t size = std::size_t(width) * height;
+  std::fill_n(Reserved(pixels_, pixels_size_, size), size, 0);
+  if (scale_ > 1 && !scaled_ && !spare_) spare_.emplace(width, height);
 }
 
 void WebForm::CanvasCall(const DrawCall& call, const Rect& changed) {
   if (scale_ == 1) return;
   // The first call is also the surface's first: it was white until then.
-  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, scale_);
+  if (!scaled_) {
+    scaled_ = spare_ ? std::make_unique<ScaledCanvas>(*surface_, scale_, std::move(*spare_))
+                     : std::make_unique<ScaledCanvas>(*surface_, scale_);
+    spare_.reset();
+  }
   scaled_->CanvasCall(call, changed);
 }
 
@@ -79,20 +102,21 @@ Frame WebForm::TakeFrame(Rect changed) {
   whole_ = false;
   if (changed.Empty()) return {};
   const int width = changed.right - changed.left, height = changed.bottom - changed.top;
-  pixels_.resize(std::size_t(width) * height);
+  std::uint32_t* pixels = Reserved(pixels_, pixels_size_, std::size_t(width) * height);
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = shown.Bits() + std::size_t(changed.top + y) * shown.ClientWidth() + changed.left;
-    std::transform(row, row + width, pixels_.begin() + std::ptrdiff_t(y) * width, Rgba);
+    std::transform(row, row + width, pixels + std::ptrdiff_t(y) * width, Rgba);
   }
-  return {changed.left, changed.top, width, height, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
+  return {changed.left, changed.top, width, height, reinterpret_cast<const std::uint8_t*>(pixels)};
 }
 
 const std::uint8_t* WebForm::Raster() {
   if (!surface_) return nullptr;
   const Canvas& canvas = *surface_;
-  raster_.resize(std::size_t(canvas.ClientWidth()) * canvas.ClientHeight());
-  std::transform(canvas.Bits(), canvas.Bits() + raster_.size(), raster_.begin(), Rgba);
-  return reinterpret_cast<const std::uint8_t*>(raster_.data());
+  const std::size_t size = std::size_t(canvas.ClientWidth()) * canvas.ClientHeight();
+  std::uint32_t* raster = Reserved(raster_, raster_size_, size);
+  std::transform(canvas.Bits(), canvas.Bits() + size, raster, Rgba);
+  return reinterpret_cast<const std::uint8_t*>(raster);
 }
 
 void WebForm::SetFieldText(const std::string& field, const std::string& text) {

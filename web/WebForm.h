@@ -63,6 +63,10 @@ class WebForm : public LiveHost, private CanvasListener {
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
+  // Makes ahead what the first frame of "OK" needs at this scale (the
+  // raster at it, the frame's buffer), which the page asks for while idle,
+  // so that the click need not: at a scale of 3, 12 MB each.
+  void Prepare();
   // What changed since the last call; all of the raster shown the first
   // time and after a change of scale.
   PageNews TakeNews();
@@ -98,8 +102,12 @@ class WebForm : public LiveHost, private CanvasListener {
   std::map<std::string, std::string> fields_;
   int scale_ = 1;
   std::unique_ptr<ScaledCanvas> scaled_;
-  bool whole_ = true;  // the next frame is the whole raster
-  std::vector<std::uint32_t> pixels_, raster_;
+  std::optional<Canvas> spare_;  // the raster at scale_, made ahead
+  bool whole_ = true;            // the next frame is the whole raster
+  // Left uninitialised where a frame is about to fill it: 12 MB at a scale
+  // of 3 cost the click their zeroing otherwise.
+  std::unique_ptr<std::uint32_t[]> pixels_, raster_;
+  std::size_t pixels_size_ = 0, raster_size_ = 0;
 };
 
 }  // namespace roulettes

@@ -64,9 +64,13 @@ const context = canvas.getContext('2d');
 
 const words = document.getElementById('words');
 const main = document.getElementById('page');
+// What "OK" draws on at a new resolution is made while the page is idle,
+// not on the click.
+const idle = self.requestIdleCallback || (work => setTimeout(work, 200));
 const placing = new Placing(layout, controls, main, document.getElementById('tools'), words, scale => {
   page.setScale(scale);
   showNews();
+  idle(() => page.prepare());
 }, () => course.resized());
 let fonts = false;
 function place() {
@@ -272,6 +276,7 @@ if (document.activeElement === document.body && !focusLater) {
 shown();
 performance.mark('roulettes-ready');
 document.documentElement.dataset.ready = 'true';
+idle(() => page.prepare());
 course.ready(layout.caption);
 
 if (!manualClock) passTime();
