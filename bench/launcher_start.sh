@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target launcher_start -j"$(nproc)" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+tests/on_x11.sh 1280x1024 bash -c '
   times=()
   for run in $(seq 10); do times+=($(LAUNCHED=$(date +%s.%N) build/bin/launcher_start 2>/dev/null)); done
   echo "launcher on screen with its pictures, ms after start: ${times[*]}"

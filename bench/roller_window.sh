@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target roller_window -j"$(nproc)" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/roller_window
+tests/on_x11.sh 1280x1024 build/bin/roller_window

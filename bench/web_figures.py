@@ -26,8 +26,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "web", "tests"))
 from browser import SITE, Browser, Server  # noqa: E402
 from test_sizes import MEASURE, SMALL, ZOOMS  # noqa: E402
-sys.path.insert(0, os.path.join(ROOT, "web"))
-from serve import Served  # noqa: E402
 
 RUNS = 5
 
@@ -65,7 +63,7 @@ def throttled_ready(browser):
     from a server that gzips as web/serve.py does."""
     times = []
     for _ in range(RUNS):
-        fresh = Served(SITE)
+        fresh = Server()
         browser.driver.execute_cdp_cmd("Network.enable", {})
         browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 100, "downloadThroughput": 4e6 / 8, "uploadThroughput": 4e6 / 8})

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace minimal_window -j"$(nproc)" >/dev/null
-xvfb-run -a -s "-screen 0 1920x1080x24" sh -c \
+tests/on_x11.sh 1920x1080 sh -c \
   "build/bin/minimal_window; build/bin/window_pace inner_tracer | grep -E 'peak|CPU'"

@@ -16,17 +16,6 @@ tools/install-deps test
 cmake -S . -B build >/dev/null
 cmake --build build --target window_pace -j"$(nproc)" >/dev/null
 program=${1:-inner_tracer}
-screen=${SCREEN:-2560x1600}
-# A display of its own, and its server's process to measure.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null &
-server=$!
-wm=""
-trap 'kill $wm $server 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
 tempo=${2:-1}
-ROULETTES_X_PID=$server build/bin/window_pace "$program" "$(date +%s.%N)" "$tempo"
+# On an X server of its own, whose process (ROULETTES_X_PID) is measured.
+tests/on_x11.sh "${SCREEN:-2560x1600}" sh -c 'build/bin/window_pace "$1" "$(date +%s.%N)" "$2"' - "$program" "$tempo"

@@ -2,12 +2,12 @@
 """tests/atspi_test.py INNER_PEN_TRACER ROULETTES  reads the desktop's windows
 as a screen reader does, through AT-SPI, and prints inner_pen_tracer's tree.
 
-Run it on a session bus of its own (dbus-run-session); it starts an Xvfb of
-its own and the programs with Qt's AT-SPI bridge on. It checks the names and
-descriptions of inner_pen_tracer's fields, buttons and surface, fresh and
-with a figure opened from a link, its message box and close question, and
-the launcher's tiles and "Velikost". Everything is waited for by polling the
-tree, never for a fixed time.
+Run it on an X server of its own (tests/on_x11.sh) and a session bus of its
+own (dbus-run-session); it starts the programs with Qt's AT-SPI bridge on.
+It checks the names and descriptions of inner_pen_tracer's fields, buttons
+and surface, fresh and with a figure opened from a link, its message box and
+close question, and the launcher's tiles and "Velikost". Everything is
+waited for by polling the tree, never for a fixed time.
 """
 import os
 import re
@@ -72,32 +72,21 @@ def expect(actual, expected, what):
 
 
 class Desktop:
-    """An Xvfb and the programs started on it, all ended on leaving."""
+    """The programs started on the X server the test runs on (tests/on_x11.sh),
+    all ended on leaving."""
 
     def __enter__(self):
         self.home = tempfile.TemporaryDirectory()
         os.chmod(self.home.name, 0o700)
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-                                     pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = b""
-        while not display.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise AssertionError("Xvfb did not start")
-            display += chunk
-        os.close(read)
         # Settings and lock files of their own, so that the user's zoom or
         # running copies change nothing here.
-        self.env = dict(os.environ, DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                         XDG_CONFIG_HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name)
         self.started = []
         return self
 
     def __exit__(self, *_):
-        for process in self.started + [self.xvfb]:
+        for process in self.started:
             if process.poll() is None:
                 process.kill()
             process.wait()

@@ -5,10 +5,11 @@
 #   own folder, the installed launcher becoming each installed program, a
 #   desktop entry with an action per program and a metainfo, both passing
 #   their validators, the icon in every size and the copyright file; on X11
-#   (Xvfb) the launcher's and a program's windows carry the class the entry
-#   names and an icon. The metainfo's release is the commit's day, names the
-#   homepage and shows a screenshot of each program only where the build was
-#   told where they are, and does so, still valid, when told.
+#   (run it under tests/on_x11.sh) the launcher's and a program's windows
+#   carry the class the entry names and an icon. The metainfo's release is
+#   the commit's day, names the homepage and shows a screenshot of each
+#   program only where the build was told where they are, and does so,
+#   still valid, when told.
 # package: makes the Debian package with CPack as a packager would and
 #   checks it: everything under /usr, the launcher, each program, the
 #   desktop files, icons and copyright file inside, a Depends line with the
@@ -25,31 +26,28 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A setting of the build, empty when not given.
 configured() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
-# window_class TITLE COMMAND...: on an Xvfb of its own, starts COMMAND and
-# prints the WM_CLASS and the first line of the _NET_WM_ICON of its window
-# TITLE once it is shown; nothing when none is. Xvfb picks a free display
-# itself (-displayfd), so that tests running side by side cannot collide.
+# window_class TITLE COMMAND...: starts COMMAND on the X server the check
+# runs on (tests/on_x11.sh) and prints the WM_CLASS and the first line of
+# the _NET_WM_ICON of its window TITLE once the window manager manages it;
+# nothing when none comes within a minute (with the rest of the suite
+# running beside it, a window once took longer than 20 s to come). xprop
+# -spy prints the root window's properties as they are, then each one as it
+# changes: the window manager's list of windows among them.
 window_class() {
-  local title=$1 display="" class="" icon="" xvfb pid
+  local title=$1 class="" icon="" pid spy changes line
   shift
-  Xvfb -displayfd 1 -nolisten tcp >"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 400); do
-    display=$(head -n 1 "$work/display")
-    [ -n "$display" ] && break
-    sleep 0.05
-  done
-  DISPLAY=:$display "$@" >/dev/null 2>&1 &
+  exec {changes}< <(exec timeout 60 xprop -root -spy 2>/dev/null)
+  spy=$!
+  "$@" >/dev/null 2>&1 &
   pid=$!
-  # Up to a minute: with the rest of the suite running beside it, a window
-  # once took longer than 20 s to come.
-  for _ in $(seq 1200); do
-    class=$(xprop -display ":$display" -name "$title" WM_CLASS 2>/dev/null) && break
-    sleep 0.05
+  while read -r -u "$changes" line; do
+    [[ $line == _NET_CLIENT_LIST\(* ]] || continue
+    class=$(xprop -name "$title" WM_CLASS 2>/dev/null) && break
   done
-  icon=$(xprop -display ":$display" -name "$title" _NET_WM_ICON 2>/dev/null | head -n 1 || true)
-  kill "$pid" "$xvfb" 2>/dev/null || true
-  wait "$pid" "$xvfb" 2>/dev/null || true
+  icon=$(xprop -name "$title" _NET_WM_ICON 2>/dev/null | head -n 1 || true)
+  kill "$pid" "$spy" 2>/dev/null || true
+  wait "$pid" "$spy" 2>/dev/null || true
+  exec {changes}<&-
   echo "$class"
   echo "$icon"
 }

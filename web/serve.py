@@ -32,9 +32,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".mjs": "text/javascript",
     }
     _gzipped = {}  # (path, mtime, size): the gzipped bytes
+    no_cache = True
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
+        if self.no_cache:
+            self.send_header("Cache-Control", "no-cache")
         self.send_header("Access-Control-Allow-Origin", "*")
         super().end_headers()
 
@@ -70,15 +72,31 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def server(folder, port=0):
-    return http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
+class Guessed(Handler):
+    """Without Cache-Control, as a server that leaves the browser to guess how
+    fresh a file is from its Last-Modified: for tests of updates."""
+
+    no_cache = False
+
+
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that went on to another page before a file was sent.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+def server(folder, port=0, no_cache=True):
+    handler = Handler if no_cache else Guessed
+    return Server(("127.0.0.1", port), functools.partial(handler, directory=folder))
 
 
 class Served:
-    """For tests and benchmarks: `folder` served on a port of its own, in a thread, until stopped."""
+    """For tests and benchmarks: `folder` served on a port of its own, in a
+    thread, until stopped; no_cache=False leaves Cache-Control out."""
 
-    def __init__(self, folder):
-        self.server = server(folder)
+    def __init__(self, folder, no_cache=True):
+        self.server = server(folder, no_cache=no_cache)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 

@@ -1,22 +1,24 @@
 """What the web edition's tests and benchmark share: the site served on a
-loopback port, a headless Chromium driven by Selenium, the pages' pictures
-and the script driver's as images to compare."""
+loopback port as web/serve.py serves it, a headless Chromium driven by
+Selenium, the pages' pictures and the script driver's as images to
+compare."""
 
 import base64
-import functools
-import http.server
 import io
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 
 from PIL import Image, ImageChops, ImageFilter
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from serve import Served  # noqa: E402
 
 SITE = os.environ.get("ROULETTES_SITE", os.path.join(os.path.dirname(__file__), "../../build-web/site"))
 SCRIPT = os.environ.get("ROULETTES_SCRIPT", os.path.join(os.path.dirname(__file__), "../../build/bin/roulette-script"))
@@ -25,29 +27,12 @@ SCRIPT = os.environ.get("ROULETTES_SCRIPT", os.path.join(os.path.dirname(__file_
 NAMED = {(0, 0, 0), (255, 0, 0), (0, 128, 0), (0, 0, 255), (255, 255, 0), (255, 255, 255)}
 
 
-class Server:
-    """The site's folder on 127.0.0.1, on a port of its own, until stopped."""
+class Server(Served):
+    """The site's folder (or another) served as a school's server serves it
+    (web/serve.py), on a port of its own, until stopped."""
 
-    def __init__(self, folder=SITE):
-        handler = functools.partial(Quiet, directory=folder)
-        self.httpd = QuietServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-class QuietServer(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        pass  # a browser that went on to another page before a file was sent
+    def __init__(self, folder=SITE, **options):
+        super().__init__(folder, **options)
 
 
 class Browser:

@@ -2,15 +2,14 @@
 """The window's commands on a page, by keyboard: Shift+F10 and the Menu key
 open the picture menu, each command's key runs it wherever the focus is,
 and keys that are not the window's stay the browser's; the pace's commands
-pause, step and change the tempo of the module's clock, and a pause on the
-real clock loses nothing of the picture.
+pause, step and change the tempo of the module's clock, and a pause of
+five seconds loses nothing of the picture.
 
 ROULETTES_SITE names the built site, ROULETTES_SCRIPT the native
 roulette-script."""
 
 import os
 import sys
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -239,19 +238,22 @@ class KeyCommands(CommandTest):
 
 
 class Pace(CommandTest):
-    """A pause on the real clock: time passes, the figure does not, and after it the picture is the driver's."""
+    """A pause on the page's clock: time passes, the figure does not, and after it the picture is the driver's."""
 
     def test_a_pause_of_five_seconds_in_the_middle_of_inner_tracer_loses_nothing(self):
-        self.start_inner_tracer("")
-        self.browser.wait_for(lambda: self.angle() >= 400, "the trace half way", timeout=60)
+        self.start_inner_tracer()
+        self.browser.js("roulettes.advance(4000)")
+        self.browser.wait_for(lambda: self.angle() >= 400, "the trace half way")
         self.keys(Keys.F8)
         paused = self.angle()
         self.assertLess(paused, 1080, "paused before the end")
-        time.sleep(5)  # the pause itself, in real time
+        self.browser.js("roulettes.advance(5000)")  # the pause itself
         self.assertEqual(self.angle(), paused, "not a tick while paused")
         self.keys(Keys.F8)
+        self.browser.js("roulettes.advance(10)")
         self.browser.wait_for(lambda: self.angle() > paused, "ticks again")
-        self.browser.wait_for(lambda: self.angle() >= self.browser.state()["MaxAngle"], "the end", timeout=60)
+        self.browser.js("roulettes.advance(7000)")
+        self.browser.wait_for(lambda: self.angle() >= self.browser.state()["MaxAngle"], "the end")
         reference = driver_image("inner_tracer", 'type Edit1 "1"\ntype Edit2 "3"\nclick Button1\nwait 12000\n')
         self.browser.wait_for(lambda: differing_pixels(self.browser.canvas_image(), reference) == 0,
                               "the driver's picture")

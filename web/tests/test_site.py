@@ -25,6 +25,18 @@ from browser import SITE, Browser, Server  # noqa: E402
 from serve import Served  # noqa: E402
 
 
+BROWSER = None
+
+
+def setUpModule():
+    global BROWSER
+    BROWSER = Browser()
+
+
+def tearDownModule():
+    BROWSER.quit()
+
+
 def make_site(out, change=None):
     """The site built again into `out` from a copy of the sources, changed by `change(folder)`."""
     sources = tempfile.mkdtemp(prefix="roulettes-sources-")
@@ -63,7 +75,7 @@ class Fonts(unittest.TestCase):
     """The fonts are WOFF2 and hold every character every page shows, its boxes included."""
 
     def test_every_character_shown_is_in_the_fonts(self):
-        served, browser = Served(SITE), Browser()
+        served, browser = Served(SITE), BROWSER
         shown = set()
         try:
             browser.open(served.url + "index.html")
@@ -79,7 +91,6 @@ class Fonts(unittest.TestCase):
                     browser.element("Button1").click()
                     shown |= set(browser.js("return document.body.innerText"))
         finally:
-            browser.quit()
             served.stop()
         shown = {c for c in shown if c.isprintable() and not c.isspace()}
         self.assertIn("ř", shown)
@@ -128,11 +139,12 @@ class Update(unittest.TestCase):
 
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="roulettes-update-")
-        self.browser = Browser()
+        # One browser for the module: each test's server is an origin of its own.
+        self.browser = BROWSER
+        self.browser.errors()  # what the tests before it logged
         self.served = None
 
     def tearDown(self):
-        self.browser.quit()
         if self.served:
             self.served.stop()
         shutil.rmtree(self.work, ignore_errors=True)
@@ -145,7 +157,7 @@ class Update(unittest.TestCase):
     def test_a_page_edited_on_the_server_shows_at_the_next_visit(self):
         live = os.path.join(self.work, "live")
         shutil.copytree(SITE, live)
-        self.served = Server(live)
+        self.served = Server(live, no_cache=False)
         page = self.served.url + "inner_tracer.html"
         self.visit(page)
         self.visit(page)
@@ -164,7 +176,7 @@ class Update(unittest.TestCase):
         self.assertNotEqual(version(old), version(new))
         live = os.path.join(self.work, "live")
         shutil.copytree(old, live)
-        self.served = Server(live)
+        self.served = Server(live, no_cache=False)
         self.assertEqual(self.seen(), (version(old), "old"))
         self.assertEqual(self.seen(), (version(old), "old"))
         return old, new, live
