@@ -3,7 +3,8 @@
 
 Serves build-web/site on a loopback port and drives Debian's Chromium,
 headless: what one program page transfers, gzipped, fonts apart, and a
-first visit all told; at 4 Mbit/s and 100 ms latency the time to ready; from
+first visit all told, and as a logging server sends it, the service worker's
+install included; at 4 Mbit/s and 100 ms latency the time to ready; from
 navigation to the program ready for input, on a first visit and from the
 service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks,
 and at 10× (the toolbar's "Rychleji" pressed three times) against 1.08 s;
@@ -25,6 +26,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "web", "tests"))
 from browser import SITE, Browser, Server  # noqa: E402
+from test_frames import Logged, served  # noqa: E402
 from test_sizes import MEASURE, SMALL, ZOOMS  # noqa: E402
 
 RUNS = 5
@@ -56,6 +58,19 @@ def first_visit():
         with open(path, "rb") as file:
             total += len(gzip.compress(file.read(), 9))
     print(f"A first visit, every file the service worker keeps, gzip -9: {total / 1024:.1f} KB (goal: at most 160 KB)")
+
+
+def first_visit_sent(browser):
+    """What a server sends on a first visit to inner_tracer.html, the
+    service worker's install included, as serve.py sends it."""
+    site = served(Logged)
+    try:
+        Logged.sent = 0
+        browser.open(site.url + "inner_tracer.html")
+        browser.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        print(f"  as sent by web/serve.py to a first visit, the install included: {Logged.sent / 1024:.1f} KB")
+    finally:
+        site.stop()
 
 
 def throttled_ready(browser):
@@ -256,6 +271,7 @@ def main():
     try:
         transfer(browser, server)
         first_visit()
+        first_visit_sent(browser)
         ready_time(browser, server)
         throttled_ready(browser)
         launcher(browser, server)

@@ -206,9 +206,8 @@ TEST(LiveFormNews, TellsWhatChangedSinceTheFrontEndLastAsked) {
 }
 
 // What a course page is told: each figure "OK" begins, the same again too,
-// with its ratios, sentence and link; and the link of one whose curve
-// closes, once, at the tempo of the moment. A curve that does not close
-// tells nothing.
+// with its ratios, sentence and link; and the link of one whose curve closes,
+// once, at the tempo of the moment. A curve that does not close tells nothing.
 TEST(LiveFormNews, TellsEachFigureBegunAndEachCurveClosed) {
   using Ratios = std::vector<std::pair<std::string, std::string>>;
   Live live("inner_tracer");
@@ -223,16 +222,14 @@ TEST(LiveFormNews, TellsEachFigureBegunAndEachCurveClosed) {
   EXPECT_FALSE(live.form.News().figure) << "once";
   live.form.Run(Command::Faster, 0);
   live.form.RunTo(10000);
-  news = live.form.News();
-  EXPECT_EQ(news.closed, "r:a=1:3&tempo=2");
+  EXPECT_EQ(live.form.News().closed, "r:a=1:3&tempo=2");
   live.form.RunTo(11000);
   EXPECT_FALSE(live.form.News().closed) << "once";
   live.form.Form().Click("Button1");
   news = live.form.News();
   ASSERT_TRUE(news.figure) << "the same figure again";
   EXPECT_EQ(news.figure->link, "r:a=1:3&tempo=2");
-  // Not a figure: a bad value's box.
-  live.Ok("x", "3");
+  live.Ok("x", "3");  // not a figure: a bad value's box
   EXPECT_FALSE(live.form.News().figure);
 
   Live pen("inner_pen_tracer");

@@ -63,7 +63,7 @@ const context = canvas.getContext('2d');
 // --- The window in the viewport ---------------------------------------
 
 const words = document.getElementById('words');
-const main = document.getElementById('page');
+const main = document.querySelector('main');
 // What "OK" draws on at a new resolution is made while the page is idle,
 // not on the click.
 const idle = self.requestIdleCallback || (work => setTimeout(work, 200));

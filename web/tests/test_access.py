@@ -348,12 +348,14 @@ class Words(AccessTest):
             self.open("inner_pen_tracer", "?clock=manual#r:a=1:4&d:r=2:1", width=width, height=height, ratio=ratio,
                       mobile=mobile)
             self.browser.wait_for(self.line, "the line")
+            self.browser.wait_for(lambda: self.browser.js("return roulettes.placed?.()[0] === innerWidth"), "placed")
             shown = self.browser.js("""
                 const box = e => { const r = e.getBoundingClientRect();
                                    return [r.left, r.top + scrollY, r.right, r.bottom + scrollY]; };
                 return {words: box(words), window: box(Form1), tools: box(tools),
                         font: parseFloat(getComputedStyle(words).fontSize) * visualViewport.scale,
                         clipped: words.scrollHeight > words.clientHeight,
+                        flow: document.body.classList.contains('flow'),
                         page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight]}""")
             left, top, right, bottom = shown["words"]
             self.assertGreater(right - left, 300, screen)
@@ -367,9 +369,13 @@ class Words(AccessTest):
                 o_left, o_top, o_right, o_bottom = shown[other]
                 apart = right <= o_left or o_right <= left or bottom <= o_top or o_bottom <= top
                 self.assertTrue(apart, f"{screen}: the line on the {other}: {shown}")
-            if not mobile or width > height:
+            # The whole window in view where it is readable so; the column
+            # otherwise, scrolling up and down only.
+            self.assertEqual(shown["flow"], width < 979, f"{screen}: the column")
+            if not shown["flow"]:
                 self.assertEqual(shown["page"], [width, height], f"{screen}: no scroll bars")
                 self.assertLessEqual(bottom, height + 0.01, screen)
+            self.assertLessEqual(shown["page"][0], width, f"{screen}: no scrolling sideways")
 
 
 if __name__ == "__main__":

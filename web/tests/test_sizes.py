@@ -126,7 +126,7 @@ class Zoom(SizeTest):
             self.browser.wait_for(lambda: self.browser.js("return !!document.fullscreenElement"), "full screen")
             # The window as large as the viewport lets it be, or the column.
             self.browser.wait_for(lambda: self.browser.js(
-                "const r = page.getBoundingClientRect();"
+                "const r = document.querySelector('main').getBoundingClientRect();"
                 "return document.body.classList.contains('flow') ||"
                 "  Math.max(r.width / innerWidth, r.height / innerHeight) > 0.98"), f"filled at {zoom:.0%}")
             self.readable(self.browser.js(MEASURE), False, f"full screen at {zoom:.0%}")
