@@ -48,16 +48,28 @@ def transfer(browser, server):
 
 
 def first_visit():
-    """Everything the service worker fetches on a first visit: the whole site."""
+    """Everything the service worker fetches on a first visit: the whole site;
+    and what another language adds, its catalog and its fonts' letters."""
     with open(os.path.join(SITE, "sw.js"), encoding="utf-8") as worker:
         text = worker.read()
-    files = json.loads(text[text.index("const FILES = ") + len("const FILES = "):text.index(";", text.index("const FILES"))])
-    total = 0
-    for name in [*files, "./sw.js"]:
-        path = os.path.join(SITE, name[2:] or "index.html")
-        with open(path, "rb") as file:
-            total += len(gzip.compress(file.read(), 9))
-    print(f"A first visit, every file the service worker keeps, gzip -9: {total / 1024:.1f} KB (goal: at most 160 KB)")
+
+    def listed(name):
+        start = text.index(f"const {name} = ") + len(f"const {name} = ")
+        return json.loads(text[start:text.index(";", start)])
+
+    def gzipped(names):
+        total = 0
+        for name in names:
+            with open(os.path.join(SITE, name[2:] or "index.html"), "rb") as file:
+                total += len(gzip.compress(file.read(), 9))
+        return total
+
+    total = gzipped([*listed("FILES"), "./sw.js"])
+    print(f"A first visit, every file the service worker keeps, gzip -9: {total / 1024:.1f} KB, {total} bytes "
+          "(goal: at most 160 KB)")
+    for language, files in listed("LANGUAGES").items():
+        more = gzipped(files)
+        print(f"  in {language}: {more / 1024:5.1f} KB more (goal: at most 40 KB), {(total + more) / 1024:.1f} KB in all")
 
 
 def first_visit_sent(browser):

@@ -11,6 +11,7 @@
 #include "launcher/ProgramFiles.h"
 #include "launcher/Tiles.h"
 #include "programs/Programs.h"
+#include "shell/core/Translation.h"
 #include "shell/picture/WholeFile.h"
 #include "shell/qt/Placing.h"
 #include "shell/qt/Suite.h"
@@ -22,15 +23,26 @@ namespace {
 
 constexpr QSize kPictureBox(200, 160);
 
+// "cs, sk, uk, en, pl, de"
+std::string LanguageCodes() {
+  std::string codes;
+  for (const Language& language : Languages()) codes += (codes.empty() ? "" : ", ") + std::string(language.code);
+  return codes;
+}
+
 void PrintUsage(std::FILE* to) {
-  std::fprintf(to, "Použití: roulettes [PROGRAM [OBRAZEC]]\n"
-                   "        roulettes --help | --version\n"
-                   "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n"
-                   "OBRAZEC zadá poměry a stiskne OK, jako odkaz na webu: r:a=2:7, r:a=1:4&d:r=2:1,\n"
-                   "d:a=3:2, nebo start; tempo=10 kreslí desetkrát rychleji (též 0.25, 0.5, 1, 2, 5).\n\n"
-                   "Programy:\n");
+  std::fputs(Tr("Použití: roulettes [PROGRAM [OBRAZEC]]\n"
+                "        roulettes --help | --version\n"
+                "Bez programu otevře okno se všemi programy, s programem spustí jen ten.\n"
+                "OBRAZEC zadá poměry a stiskne OK, jako odkaz na webu: r:a=2:7, r:a=1:4&d:r=2:1,\n"
+                "d:a=3:2, nebo start; tempo=10 kreslí desetkrát rychleji (též 0.25, 0.5, 1, 2, 5);\n"
+                "lang=uk otevře okno ukrajinsky; jazyky: {languages}.\n\n"
+                "Programy:\n",
+                {{"languages", LanguageCodes()}})
+                 .c_str(),
+             to);
   for (const ProgramEntry& showcase : Programs()) {
-    std::fprintf(to, "  %-18s %s\n", showcase.name, showcase.caption);
+    std::fprintf(to, "  %-18s %s\n", showcase.name, Tr(showcase.caption).c_str());
   }
 }
 
@@ -51,14 +63,18 @@ int RunProgram(int argc, char** argv) {
 
 int RunLauncher(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  UseLanguage(ChosenLanguage());
   const std::string word = argc > 1 ? argv[1] : "";
   const bool help = word == "--help" || word == "-h", version = word == "--version";
   const bool program = argc > 1 && FindProgram(argv[1]);
   if ((argc > 2 && !program) || (argc == 2 && !help && !version && !program)) {
     if (argc > 2 && (help || version)) {
-      std::fprintf(stderr, "roulettes: „%s“ je navíc, za „%s“ už nic nepatří\n\n", argv[2], argv[1]);
+      std::fputs(Tr("roulettes: „{extra}“ je navíc, za „{option}“ už nic nepatří\n\n",
+                    {{"extra", argv[2]}, {"option", argv[1]}})
+                     .c_str(),
+                 stderr);
     } else {
-      std::fprintf(stderr, "roulettes: „%s“ není program ani volba\n\n", argv[1]);
+      std::fputs(Tr("roulettes: „{word}“ není program ani volba\n\n", {{"word", argv[1]}}).c_str(), stderr);
     }
     PrintUsage(stderr);
     return 2;

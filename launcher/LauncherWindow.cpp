@@ -1,6 +1,5 @@
 #include "launcher/LauncherWindow.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QFontInfo>
@@ -13,9 +12,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "launcher/ChoiceBox.h"
 #include "shell/core/SuiteTexts.h"
 #include "shell/qt/Dialogs.h"
 #include "shell/qt/Placing.h"
+#include "shell/qt/Suite.h"
 #include "shell/qt/Zoom.h"
 
 namespace roulettes {
@@ -33,58 +34,6 @@ class SingleClickStyle : public QProxyStyle {
   }
 };
 
-// "Velikost", a combo box of its own kind so that a screen reader hears it
-// by that name: on Linux Qt names a combo box by the item it shows. The
-// size shown is the selected item of its list, where a screen reader then
-// looks for it.
-class SizeBox : public QComboBox {
- public:
-  SizeBox() {
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int index) { view()->setCurrentIndex(model()->index(index, modelColumn())); });
-  }
-};
-
-// A combo box to a screen reader, named by its accessible name, its size as
-// its value, and its list to choose from.
-class SizeBoxAccessible : public QAccessibleWidget {
- public:
-  explicit SizeBoxAccessible(SizeBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? Box().currentText() : QAccessibleWidget::text(t);
-  }
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(Box().view()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child->object() == Box().view() ? 0 : -1;
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.expandable = true;
-    state.expanded = Box().view()->isVisible();
-    return state;
-  }
-  QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
-  void doAction(const QString& action) override {
-    if (action == showMenuAction()) {
-      Box().showPopup();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-
- private:
-  QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
-};
-
-QAccessibleInterface* SizeBoxFactory(const QString&, QObject* object) {
-  auto* box = dynamic_cast<SizeBox*>(object);
-  return box ? new SizeBoxAccessible(box) : nullptr;
-}
-
 constexpr int kColumns = 3;
 constexpr int kUserSteps[] = {100, 125, 150, 175, 200, 250, 300};
 // "Velikost"'s entry for the whole screen, among the steps' percents.
@@ -95,13 +44,13 @@ constexpr int kFullScreenEntry = 0;
 LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Starter start)
     : tile_runs_(std::move(tiles)),
       picture_box_(picture_box),
-      heading_(new QLabel(QString::fromUtf8(texts::kChooseProgram))),
+      heading_(new QLabel),
       tiles_(new QListWidget),
-      size_(new SizeBox),
+      size_(new ChoiceBox),
+      size_label_(new QLabel),
+      language_(new ChoiceBox),
+      language_label_(new QLabel),
       start_(std::move(start)) {
-  static const bool accessible = (QAccessible::installFactory(SizeBoxFactory), true);
-  (void)accessible;
-  setWindowTitle(QString::fromUtf8(texts::kSuiteName));
   // The programs' font, which the package brings along: where the desktop
   // has no other sans-serif, its default resolves to a monospaced face.
   QFont text = font();
@@ -113,24 +62,21 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
   auto* single_click = new SingleClickStyle;
   single_click->setParent(tiles_);
   tiles_->setStyle(single_click);
-  tiles_->setAccessibleName(QString::fromUtf8(texts::kPrograms));
   tiles_->setViewMode(QListView::IconMode);
   tiles_->setMovement(QListView::Static);
   tiles_->setResizeMode(QListView::Adjust);
   tiles_->setWrapping(true);
   tiles_->setWordWrap(true);
   for (const Tile& tile : tile_runs_) {
-    auto* item = new QListWidgetItem(tile.caption, tiles_);
+    auto* item = new QListWidgetItem(tiles_);
     item->setData(Qt::UserRole, tile.program);
-    item->setData(Qt::AccessibleTextRole, tile.caption);
-    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Spustí program %1").arg(tile.program));
     item->setToolTip(tile.program);
   }
   tiles_->setCurrentRow(0);
   connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Start(*item); });
 
   for (const int step : kUserSteps) size_->addItem(QStringLiteral("%1 %").arg(step), step);
-  size_->addItem(QString::fromUtf8(texts::kFullScreen), kFullScreenEntry);
+  size_->addItem(QString(), kFullScreenEntry);
   chosen_ = StoredZoom();
   full_screen_ = StoredFullScreen();
   ShowChoice();
@@ -142,23 +88,66 @@ LauncherWindow::LauncherWindow(std::vector<Tile> tiles, QSize picture_box, Start
       ChooseZoom(entry);
     }
   });
-  // Named by its label, not by the size it shows.
-  const QString size_name = QStringLiteral("Velikost");
-  size_->setAccessibleName(size_name);
-  auto* size_label = new QLabel("&" + size_name + ":");
-  size_label->setBuddy(size_);
+  size_label_->setBuddy(size_);
+  // Each language in its own words, whatever the one in use.
+  for (const roulettes::Language& language : Languages()) {
+    language_->addItem(QString::fromUtf8(language.own_name), QString::fromUtf8(language.code));
+  }
+  connect(language_, &QComboBox::activated, this,
+          [this](int index) { ChooseLanguage(language_->itemData(index).toString().toStdString()); });
+  language_label_->setBuddy(language_);
 
   auto* top = new QHBoxLayout;
   top->addWidget(heading_, 1);
-  top->addWidget(size_label);
+  top->addWidget(size_label_);
   top->addWidget(size_);
+  top->addWidget(language_label_);
+  top->addWidget(language_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(tiles_);
   note_ = new Note(*this);
+  ShowTexts();
   SetZoom(100);
   AddZoomKeys();
   tiles_->setFocus();
+}
+
+void LauncherWindow::ShowTexts() {
+  setWindowTitle(QString::fromUtf8(texts::kSuiteName));
+  heading_->setText(QTr(texts::kChooseProgram));
+  tiles_->setAccessibleName(QTr(texts::kPrograms));
+  for (int i = 0; i < tiles_->count(); ++i) {
+    QListWidgetItem& item = *tiles_->item(i);
+    const QString program = item.data(Qt::UserRole).toString();
+    const QString caption = QTr(tile_runs_[std::size_t(i)].caption.toStdString());
+    item.setText(caption);
+    item.setData(Qt::AccessibleTextRole, caption);
+    item.setData(Qt::AccessibleDescriptionRole, QTr("Spustí program {program}", {{"program", program.toStdString()}}));
+  }
+  size_->setItemText(size_->findData(kFullScreenEntry), QTr(texts::kFullScreen));
+  // Each box named by its label, not by what it shows.
+  size_->setAccessibleName(QTr("Velikost"));
+  size_label_->setText(QTr("&Velikost:"));
+  language_->setAccessibleName(QTr("Jazyk"));
+  language_label_->setText(QTr("&Jazyk:"));
+  language_->setCurrentIndex(language_->findData(QString::fromUtf8(LanguageInUse().code)));
+}
+
+void LauncherWindow::ChooseLanguage(std::string_view code) {
+  const bool kept = StoreLanguage(code);
+  SpeakLanguage(code);
+  ShowTexts();
+  if (isFullScreen()) {
+    filled_ = {};
+    Fill(screen()->geometry().size());
+  } else {
+    FitZoom(chosen_);
+    KeepOnDesktop(*this);
+  }
+  if (kept || told_language_not_kept_) return;
+  told_language_not_kept_ = true;
+  Warn(QTr("Jazyk se nepodařilo uložit do nastavení, programy se otevřou v dřívějším jazyce."));
 }
 
 void LauncherWindow::SetZoom(double percent) {
@@ -234,7 +223,7 @@ void LauncherWindow::ChooseFullScreen() {
 void LauncherWindow::Kept(bool kept) {
   if (kept || told_zoom_not_kept_) return;
   told_zoom_not_kept_ = true;
-  Warn(kZoomNotKept);
+  Warn(ZoomNotKept());
 }
 
 void LauncherWindow::ShowChoice() {
@@ -314,7 +303,7 @@ void LauncherWindow::AddZoomKeys() {
     const double before = zoom_;
     if (up && (isFullScreen() || FitZoom(percent) != percent)) {
       if (!isFullScreen()) SetZoom(before);
-      note_->Say(kZoomTooLarge);
+      note_->Say(ZoomTooLarge());
       return;
     }
     ChooseZoom(percent);
@@ -350,7 +339,7 @@ void LauncherWindow::Start(const QListWidgetItem& item) {
   last_started_ = program;
   since_start_.start();
   if (start_(program)) return;
-  Warn(QStringLiteral("Program %1 se nepodařilo spustit.").arg(program));
+  Warn(QTr("Program {program} se nepodařilo spustit.", {{"program", program.toStdString()}}));
 }
 
 }  // namespace roulettes

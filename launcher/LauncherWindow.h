@@ -1,12 +1,14 @@
 #pragma once
 // The launcher's window: one tile per program, its picture above its
 // caption, in a grid that the mouse and the keyboard both work (arrows move,
-// Enter or a single click starts the program), and "Velikost", the zoom of
-// the launcher and of every program it starts, or "Celá obrazovka", which
-// they all fill. "Velikost" shows the choice as it is kept, also after a
-// program changed it. Every tile carries its caption as its accessible name. The window neither runs the examples nor
-// knows how a program is started: it hands the program's name to `start`,
-// once for a double press.
+// Enter or a single click starts the program), "Velikost", the zoom of the
+// launcher and of every program it starts, or "Celá obrazovka", which they
+// all fill, and "Jazyk", the language of all of them, each language named
+// in itself. "Velikost" shows the choice as it is kept, also after a
+// program changed it; a language chosen relabels the window at once. Every
+// tile carries its caption as its accessible name. The window neither runs
+// the examples nor knows how a program is started: it hands the program's
+// name to `start`, once for a double press.
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "launcher/Tiles.h"
@@ -32,6 +35,7 @@ class LauncherWindow : public QWidget {
 
   QListWidget& Tiles() { return *tiles_; }
   QComboBox& Size() { return *size_; }
+  QComboBox& Language() { return *language_; }
   // Scales the window, its text and the pictures, drawn afresh at the
   // screen's resolution; 100 is the natural size. Full screen, it only
   // scales what is inside.
@@ -46,6 +50,9 @@ class LauncherWindow : public QWidget {
   void ChooseZoom(int percent);
   // The whole screen, for the launcher and every program, kept the same way.
   void ChooseFullScreen();
+  // The language of the launcher, at once, and of every program started
+  // after, kept the same way.
+  void ChooseLanguage(std::string_view code);
   // Fills the screen, everything inside scaled to it, or returns to the
   // step chosen; keeps nothing.
   void SetFullScreen(bool full);
@@ -63,6 +70,8 @@ class LauncherWindow : public QWidget {
   // changed it meanwhile.
   void FollowStoredChoice();
   void ShowChoice();
+  // Every text in the language in use.
+  void ShowTexts();
   void Warn(const QString& text);
   void Kept(bool kept);
 
@@ -71,6 +80,9 @@ class LauncherWindow : public QWidget {
   QLabel* heading_;
   QListWidget* tiles_;
   QComboBox* size_;
+  QLabel* size_label_;
+  QComboBox* language_;
+  QLabel* language_label_;
   Starter start_;
   Note* note_;
   int text_pixels_;  // the text's pixel height at 100 %
@@ -80,6 +92,7 @@ class LauncherWindow : public QWidget {
   QSize filled_;            // the room last filled
   QPoint windowed_at_;
   bool told_zoom_not_kept_ = false;
+  bool told_language_not_kept_ = false;
   QString last_started_;
   QElapsedTimer since_start_;
 };

@@ -9,6 +9,7 @@
 #include "programs/outer/outer_pen_tracer/OuterPenTracer.h"
 #include "programs/outer/outer_roller/OuterRoller.h"
 #include "programs/outer/outer_tracer/OuterTracer.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
@@ -30,19 +31,15 @@ std::unique_ptr<CurveProgram> Make() {
 // first.
 const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs{
-      {"line_tracer", Make<LineTracer>, "Prodloužená a zkrácená cykloida", "Prolate and curtate cycloid", {"2", "1"},
-       1200},
-      {"line_roller", Make<LineRoller>, "Cykloida s odvalující se kružnicí", "Cycloid with its rolling circle",
-       {"2", "1"}, 19},
-      {"wheel_animator", Make<WheelAnimator>, "Kolo valící se po přímce", "Wheel rolling along a line", {}, 252},
-      {"inner_tracer", Make<InnerTracer>, "Hypocykloida", "Hypocycloid", {"1", "4"}, 360},
-      {"inner_roller", Make<InnerRoller>, "Hypocykloida s odvalující se kružnicí",
-       "Hypocycloid with its rolling circle", {"1", "3"}, 13},
-      {"inner_pen_tracer", Make<InnerPenTracer>, "Hypotrochoida", "Hypotrochoid", {"1", "4", "2", "1"}, 1440},
-      {"outer_tracer", Make<OuterTracer>, "Epicykloida", "Epicycloid", {"2", "3"}, 720},
-      {"outer_roller", Make<OuterRoller>, "Epicykloida s odvalující se kružnicí", "Epicycloid with its rolling circle",
-       {"1", "1"}, 13},
-      {"outer_pen_tracer", Make<OuterPenTracer>, "Epitrochoida", "Epitrochoid", {"1", "2", "3", "2"}, 720},
+      {"line_tracer", Make<LineTracer>, Marked("Prodloužená a zkrácená cykloida"), {"2", "1"}, 1200},
+      {"line_roller", Make<LineRoller>, Marked("Cykloida s odvalující se kružnicí"), {"2", "1"}, 19},
+      {"wheel_animator", Make<WheelAnimator>, Marked("Kolo valící se po přímce"), {}, 252},
+      {"inner_tracer", Make<InnerTracer>, Marked("Hypocykloida"), {"1", "4"}, 360},
+      {"inner_roller", Make<InnerRoller>, Marked("Hypocykloida s odvalující se kružnicí"), {"1", "3"}, 13},
+      {"inner_pen_tracer", Make<InnerPenTracer>, Marked("Hypotrochoida"), {"1", "4", "2", "1"}, 1440},
+      {"outer_tracer", Make<OuterTracer>, Marked("Epicykloida"), {"2", "3"}, 720},
+      {"outer_roller", Make<OuterRoller>, Marked("Epicykloida s odvalující se kružnicí"), {"1", "1"}, 13},
+      {"outer_pen_tracer", Make<OuterPenTracer>, Marked("Epitrochoida"), {"1", "2", "3", "2"}, 720},
   };
   return programs;
 }

@@ -17,8 +17,7 @@ namespace roulettes {
 struct ProgramEntry {
   const char* name;
   std::unique_ptr<CurveProgram> (*make)();
-  const char* caption;     // Czech, like the windows
-  const char* caption_en;  // the menu's text where Czech is not the language
+  const char* caption;  // Czech, marked for the catalogs: Tr gives it in the language in use
   std::vector<std::string> inputs;  // Edit1, Edit2, ..., typed before Button1 is pressed
   // Ticks of the program's fastest timer from Button1 until the picture is
   // complete: the animation has ended, or the curve has closed and further

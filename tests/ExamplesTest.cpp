@@ -9,6 +9,7 @@
 #include "shell/headless/QuietRun.h"
 #include "tests/PrintProgram.h"
 #include "tests/SamePixels.h"
+#include "tests/Speaking.h"
 
 namespace roulettes::testing {
 namespace {
@@ -35,7 +36,11 @@ TEST_P(Examples, FillTheFieldsAndAreCompleteAfterTheirTicks) {
   auto program = MakeProgram(showcase.name);
   EXPECT_EQ(showcase.inputs.size(), program->Layout().Fields().size());
   EXPECT_NE(std::string(showcase.caption), "");
-  EXPECT_NE(std::string(showcase.caption_en), "");
+  // The menu's and the launcher's text in every language.
+  for (const Language& language : Languages()) {
+    const Speaking speaking(language.code);
+    EXPECT_NE(Tr(showcase.caption), "") << language.code;
+  }
 
   const QuietResult shown = RunQuietly(*program, showcase.inputs, showcase.ticks);
   EXPECT_EQ(shown.boxes, 0) << "the example's inputs are refused or fail";

@@ -7,6 +7,7 @@
 #include "programs/Programs.h"
 #include "shell/core/FigureLink.h"
 #include "shell/headless/QuietRun.h"
+#include "tests/Speaking.h"
 
 namespace roulettes::testing {
 namespace {
@@ -175,6 +176,51 @@ TEST(FigureLink, OpensTheWindowAsTypingAndPressingWould) {
     // The window shows the link of what it drew, and none after a bad value.
     EXPECT_EQ(quiet.Form().FigureLinkShown(), typed.Boxes() == 0 ? c.link : "") << c.link;
   }
+}
+
+// A link may name the language it is shown in ("lang=uk"), which the front
+// end puts in use before the window; the window's words skip it, and a
+// language alone names no figure. A window shows the link in the language
+// in use, Czech, the default, going without saying.
+TEST(FigureLink, CarriesTheLanguage) {
+  struct Case {
+    std::string program, link;
+    Inputs inputs;
+    std::string language, without;
+  };
+  const std::vector<Case> cases = {
+      {"inner_tracer", "r:a=1:3&lang=uk", Inputs({"1", "3"}), "uk", "r:a=1:3"},
+      {"inner_pen_tracer", "lang=de&r:a=1:4&tempo=2&d:r=2:1", Inputs({"1", "4", "2", "1"}), "de",
+       "r:a=1:4&tempo=2&d:r=2:1"},
+      {"wheel_animator", "start&lang=en", Inputs(std::vector<std::string>{}), "en", "start"},
+      // One the suite does not speak is the front end's to pass over.
+      {"inner_tracer", "r:a=1:3&lang=fr", Inputs({"1", "3"}), "fr", "r:a=1:3"},
+      {"inner_tracer", "r:a=1:3", Inputs({"1", "3"}), "", "r:a=1:3"},
+      {"inner_tracer", "lang=uk", std::nullopt, "uk", ""},
+      {"inner_tracer", "r:a=1:3&lang=uk&lang=sk", std::nullopt, "sk", "r:a=1:3"},
+      {"inner_tracer", "r:a=1:3&lang", std::nullopt, "", "r:a=1:3&lang"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(c.program, c.link), c.inputs) << c.program << " #" << c.link;
+    EXPECT_EQ(LinkLanguage(c.link), c.language) << c.link;
+    EXPECT_EQ(WithoutLanguage(c.link), c.without) << c.link;
+  }
+  const FormLayout& inner = MakeProgram("inner_tracer")->Layout();
+  EXPECT_EQ(FigureLink(inner, {"1", "3"}, Tempo().Faster(), "uk"), "r:a=1:3&tempo=2&lang=uk");
+  EXPECT_EQ(WithLanguage("r:a=1:3&lang=uk", "de"), "r:a=1:3&lang=de");
+  EXPECT_EQ(WithLanguage("r:a=1:3&lang=uk", "cs"), "r:a=1:3");
+  EXPECT_EQ(WithLanguage("", "pl"), "lang=pl");
+  EXPECT_EQ(WithLanguage("lang=pl", "cs"), "");
+
+  const auto program = MakeProgram("inner_tracer");
+  QuietForm czech(*program);
+  EXPECT_EQ(czech.Form().FigureLinkShown(), "");
+  const Speaking ukrainian("uk");
+  const auto again = MakeProgram("inner_tracer");
+  QuietForm quiet(*again);
+  EXPECT_EQ(quiet.Form().FigureLinkShown(), "lang=uk") << "no figure, the language";
+  ASSERT_TRUE(quiet.Form().OpenFigureLink("r:a=2:7&lang=uk").has_value());
+  EXPECT_EQ(quiet.Form().FigureLinkShown(Tempo().Faster()), "r:a=2:7&tempo=2&lang=uk");
 }
 
 TEST(FigureLink, NewInputClearsTheLinkShown) {

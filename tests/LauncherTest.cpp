@@ -4,6 +4,7 @@
 // Also where the launcher looks for a program's file, its start, and the
 // command line of the launcher as built.
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include "launcher/ProgramFiles.h"
 #include "launcher/Tiles.h"
 #include "programs/Programs.h"
+#include "shell/qt/Suite.h"
 #include "tests/AnswerNextBox.h"
 
 using namespace roulettes;
@@ -115,6 +117,53 @@ class LauncherTest : public QObject {
     QTest::keyClick(&window_->Tiles(), Qt::Key_Return);
     QCOMPARE(text, QStringLiteral("Program %1 se nepodařilo spustit.").arg(refused_));
     refused_.clear();
+  }
+
+  // "Jazyk" lists every language in its own words; one chosen relabels the
+  // window at once and is kept for the programs it starts.
+  void aLanguageChosenRelabelsTheWindowAndIsKept() {
+    QComboBox& languages = window_->Language();
+    QStringList names;
+    for (int i = 0; i < languages.count(); ++i) names << languages.itemText(i);
+    QCOMPARE(names, (QStringList{"čeština", "Deutsch", "English", "polski", "slovenčina", "українська"}));
+    QCOMPARE(languages.currentText(), QStringLiteral("čeština"));
+    QCOMPARE(window_->Language().accessibleName(), QStringLiteral("Jazyk"));
+
+    window_->ChooseLanguage("uk");
+    QCOMPARE(StoredLanguage(), std::string("uk"));
+    QCOMPARE(languages.currentText(), QStringLiteral("українська"));
+    QCOMPARE(window_->Tiles().item(3)->text(), QStringLiteral("Гіпоциклоїда"));
+    QCOMPARE(window_->Tiles().item(3)->data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Запускає програму inner_tracer"));
+    QCOMPARE(window_->Tiles().accessibleName(), QStringLiteral("Програми"));
+    QCOMPARE(window_->Size().accessibleName(), QStringLiteral("Розмір"));
+    QCOMPARE(window_->Size().itemText(window_->Size().count() - 1), QStringLiteral("На весь екран"));
+    QCOMPARE(window_->Language().accessibleName(), QStringLiteral("Мова"));
+
+    window_->ChooseLanguage("cs");
+    QCOMPARE(StoredLanguage(), std::string("cs"));
+    QCOMPARE(window_->Tiles().item(3)->text(), QStringLiteral("Hypocykloida"));
+  }
+
+  // In every language the window keeps its size at 100 %: no text widens
+  // it; and each tile's caption fits the two lines under its picture.
+  void everyTextFitsInEveryLanguage() {
+    const QSize czech = window_->sizeHint();
+    QListWidget& list = window_->Tiles();
+    for (const Language& language : Languages()) {
+      window_->ChooseLanguage(language.code);
+      QCOMPARE(window_->sizeHint(), czech);
+      const QFontMetrics metrics(list.font());
+      // The delegate's margins, a few pixels on each side.
+      const int room = list.gridSize().width() - 16;
+      for (int i = 0; i < list.count(); ++i) {
+        const QString caption = list.item(i)->text();
+        const QRect shown = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap | Qt::AlignHCenter, caption);
+        QVERIFY2(shown.width() <= room && shown.height() <= 2 * metrics.lineSpacing(),
+                 qPrintable(QString::fromUtf8(language.code) + ": " + caption));
+      }
+    }
+    window_->ChooseLanguage("cs");
   }
 
   void programIsFoundInstalledOrBesideTheLauncher() {

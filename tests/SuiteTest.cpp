@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -67,6 +68,27 @@ class SuiteTest : public QObject {
       if (!action->isSeparator()) entries << action->text().section('\t', 0, 0);
     }
     QCOMPARE(entries, (QStringList{"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"}));
+  }
+
+  // Qt's own texts follow the language in use: a field's menu in
+  // Ukrainian, from Debian's Qt translations, and in Czech again.
+  void qtsOwnTextsFollowTheLanguage() {
+    const auto entries = [] {
+      QLineEdit field("1");
+      const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+      QStringList texts;
+      for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+      }
+      return texts;
+    };
+    const auto czech_again = qScopeGuard([] { SpeakLanguage("cs"); });
+    QVERIFY(SpeakLanguage("uk"));
+    QCOMPARE(entries(), (QStringList{"&Повернути", "П&овторити", "Ви&різати", "&Копіювати", "&Вставити", "Видалити",
+                                      "Виділити все"}));
+    QVERIFY(SpeakLanguage("cs"));
+    QCOMPARE(entries(), (QStringList{"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"}));
+    QVERIFY(!SpeakLanguage("fr"));
   }
 
   // The boxes the programs define keep their words, Qt's Czech or not.

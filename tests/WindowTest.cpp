@@ -26,10 +26,12 @@
 #include "tests/AnswerNextBox.h"
 #include "tests/FixtureProgram.h"
 #include "tests/ShownWindow.h"
+#include "tests/Speaking.h"
 
 using namespace roulettes;
 using roulettes::testing::FixtureProgram;
 using roulettes::testing::ShownWindow;
+using roulettes::testing::Speaking;
 
 namespace {
 
@@ -99,13 +101,24 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every program in every language: the captions are the language's, and
+  // each fits its control where the table puts it.
   void layoutIsBuiltFromTheTable_data() {
     QTest::addColumn<QString>("program");
-    for (const auto& entry : Programs()) QTest::newRow(entry.name) << QString(entry.name);
+    QTest::addColumn<QString>("language");
+    for (const auto& entry : Programs()) {
+      for (const Language& language : Languages()) {
+        const QString code = QString::fromUtf8(language.code);
+        QTest::newRow(qPrintable(QString(entry.name) + " " + code)) << QString(entry.name) << code;
+      }
+    }
   }
 
   void layoutIsBuiltFromTheTable() {
     QFETCH(QString, program);
+    QFETCH(QString, language);
+    const Speaking speaking(language.toStdString());
+    QVERIFY(speaking);
     auto curve = MakeProgram(program.toStdString());
     Window window(*curve, "Title");
     const FormLayout& layout = window.Form().Layout();
@@ -136,6 +149,14 @@ class WindowTest : public QObject {
       }
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) QVERIFY(edit->text().isEmpty());
       QVERIFY2(metrics.horizontalAdvance(caption) <= c.width, c.name.c_str());
+      // A translation fits as the font is: only the formulas, the same in
+      // every language, are condensed where Liberation Sans runs wide.
+      if (c.caption != curve->Layout().Find(c.name)->caption) {
+        QFont natural = widget->font();
+        natural.setStretch(QFont::Unstretched);
+        const int width = QFontMetrics(natural).horizontalAdvance(caption);
+        QVERIFY2(width <= c.width, qPrintable(QString("%1 \"%2\": %3 > %4").arg(c.name.c_str(), caption).arg(width).arg(c.width)));
+      }
       if (c.kind == ControlKind::Label) QVERIFY2(metrics.height() <= c.height, c.name.c_str());
 
       for (const Control& other : layout.controls) {

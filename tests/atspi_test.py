@@ -6,8 +6,9 @@ Run it on an X server of its own (tests/on_x11.sh) and a session bus of its
 own (dbus-run-session); it starts the programs with Qt's AT-SPI bridge on.
 It checks the names and descriptions of inner_pen_tracer's fields, buttons
 and surface, fresh and with a figure opened from a link, its message box and
-close question, and the launcher's tiles and "Velikost". Everything is
-waited for by polling the tree, never for a fixed time.
+close question, the window under LANGUAGE=uk, as a Ukrainian desktop starts
+it, and the launcher's tiles, "Velikost" and "Jazyk". Everything is waited
+for by polling the tree, never for a fixed time.
 """
 import os
 import re
@@ -79,9 +80,10 @@ class Desktop:
         self.home = tempfile.TemporaryDirectory()
         os.chmod(self.home.name, 0o700)
         # Settings and lock files of their own, so that the user's zoom or
-        # running copies change nothing here.
+        # running copies change nothing here; Czech, whatever the user's
+        # language.
         self.env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                        XDG_CONFIG_HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name)
+                        XDG_CONFIG_HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name, LANGUAGE="cs")
         self.started = []
         return self
 
@@ -92,10 +94,10 @@ class Desktop:
             process.wait()
         self.home.cleanup()
 
-    def start(self, *command):
+    def start(self, *command, language="cs"):
         """The started program's accessible application, once its window is
-        in the tree."""
-        process = subprocess.Popen(command, env=self.env)
+        in the tree; LANGUAGE as given."""
+        process = subprocess.Popen(command, env=dict(self.env, LANGUAGE=language))
         self.started.append(process)
 
         def application():
@@ -167,6 +169,16 @@ def check_figure(desktop, program):
     print(tree(app[0]))
 
 
+def check_ukrainian(desktop, program):
+    """Under LANGUAGE=uk the window's title and the surface's words are Ukrainian."""
+    _, app = desktop.start(program, "r:a=1:4&d:r=2:1", language="uk")
+    frame = app[0]
+    expect((frame.getRoleName(), frame.name), ("frame", "Гіпотрохоїда"), "the window under LANGUAGE=uk")
+    surface = of_role(frame, "image")[0]
+    sentence = "Гіпотрохоїда r : a = 1 : 4, d : r = 2 : 1: 13 петель, замикається після 1 оберту кола, що котиться."
+    wait_for("the figure's sentence in Ukrainian", lambda: surface.name == sentence, lambda: app)
+
+
 def check_launcher(desktop, launcher):
     # The captions the launcher's --help lists, one program a line.
     usage = subprocess.run([launcher, "--help"], capture_output=True, text=True, check=True).stdout
@@ -175,10 +187,13 @@ def check_launcher(desktop, launcher):
     frame = app[0]
     expect((frame.getRoleName(), frame.name), ("frame", "Roulettes"), "the launcher's window")
     sizes = of_role(frame, "combo box")
-    expect([s.name for s in sizes], ["Velikost"], "the size box")
+    expect([s.name for s in sizes], ["Velikost", "Jazyk"], "the size and language boxes")
     # The size shown is the selected item of the box's list.
     chosen = [i.name for i in of_role(sizes[0], "list item") if i.getState().contains(pyatspi.STATE_SELECTED)]
     expect(chosen, ["100 %"], "the size chosen")
+    languages = [i.name for i in of_role(sizes[1], "list item")]
+    expect(languages[0], "čeština", "the first language, named in itself")
+    expect("українська" in languages, True, "Ukrainian, named in itself")
     lists = [node for node in of_role(frame, "list") if node.name == "Programy"]
     expect(len(lists), 1, 'lists named "Programy"')
     tiles = [(t.name, t.description) for t in of_role(lists[0], "list item")]
@@ -190,6 +205,7 @@ def main():
     with Desktop() as desktop:
         check_program(desktop, program)
         check_figure(desktop, program)
+        check_ukrainian(desktop, program)
         check_launcher(desktop, launcher)
 
 

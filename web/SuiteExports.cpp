@@ -1,16 +1,22 @@
 // What the module offers the site as a whole, through embind: the table of
-// programs, the commands and their keys, the launcher's pictures, and the
-// site's texts for its build (web/make-site.mjs).
+// programs, the commands and their keys, the launcher's pictures, the
+// site's texts (for its build, web/make-site.mjs, and for a page in another
+// language), and the languages: which one a page is in, and a catalog
+// loaded to put one in use.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/Programs.h"
 #include "shell/core/Commands.h"
+#include "shell/core/FigureLink.h"
 #include "shell/core/SuiteTexts.h"
+#include "shell/core/Translation.h"
 #include "shell/headless/QuietRun.h"
 #include "shell/headless/TimerClock.h"
 #include "web/Views.h"
@@ -27,7 +33,7 @@ val CommandTable() {
   for (const CommandEntry& entry : Commands()) {
     val row = val::object();
     row.set("name", std::string(entry.name));
-    row.set("label", std::string(entry.label));
+    row.set("label", CommandLabel(entry));
     row.set("key", std::string(entry.key));
     row.set("checkable", entry.checkable);
     row.set("pace", entry.pace);
@@ -54,7 +60,7 @@ val ProgramTable() {
     const auto program = entry.make();
     val row = val::object();
     row.set("program", std::string(entry.name));
-    row.set("caption", std::string(entry.caption));
+    row.set("caption", Tr(entry.caption));
     row.set("inputs", Array(entry.inputs));
     row.set("wait", double(entry.ticks * ShortestInterval(program->Layout())));
     table.call<void>("push", row);
@@ -62,11 +68,47 @@ val ProgramTable() {
   return table;
 }
 
-// {key: text} of every text of the site, which web/make-site.mjs fills in.
+// {key: text} of every text of the site in the language in use, which
+// web/make-site.mjs fills in, in Czech, and a page in another language.
 val SiteTextTable() {
   val table = val::object();
-  for (const auto& [key, text] : SiteTexts()) table.set(std::string(key), std::string(text));
+  for (const auto& [key, text] : SiteTexts()) table.set(std::string(key), Tr(text));
   return table;
+}
+
+// Every language: [{code, name}], Czech first, each named in itself; and
+// the code of the one in use.
+val LanguageTable() {
+  val table = val::array();
+  for (const Language& language : Languages()) {
+    val row = val::object();
+    row.set("code", std::string(language.code));
+    row.set("name", std::string(language.own_name));
+    row.set("builtIn", !language.catalog.empty() || &language == &SourceLanguage());
+    table.call<void>("push", row);
+  }
+  return table;
+}
+
+std::string LanguageCode() { return std::string(LanguageInUse().code); }
+
+// The language of a page: the one its link asks for ("…#r:a=1:3&lang=uk"),
+// else the visitor's own choice, kept by the browser, else the first of the
+// browser's languages spoken, else Czech.
+std::string PageLanguage(const std::string& link, const std::string& kept, val browser) {
+  std::vector<std::string> wanted{LinkLanguage(link), kept};
+  for (const std::string& language : emscripten::vecFromJSArray<std::string>(browser)) wanted.push_back(language);
+  return std::string(FirstSpoken(wanted).code);
+}
+
+std::string LinkInLanguage(const std::string& link, const std::string& code) { return WithLanguage(link, code); }
+
+// Puts a language in use, with its catalog's bytes where it is not built
+// in; false where the bytes are no catalog of it.
+bool UseLanguageFrom(const std::string& code, val catalog) {
+  if (catalog.isNull() || catalog.isUndefined()) return UseLanguage(code);
+  const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(catalog);
+  return UseLanguage(code, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // The launcher's picture of a program: its example run to the end, as
@@ -96,4 +138,9 @@ EMSCRIPTEN_BINDINGS(roulettes_suite) {
   function("keyCommand", &KeyCommand);
   function("tile", &Tile);
   function("siteTexts", &SiteTextTable);
+  function("languages", &LanguageTable);
+  function("language", &LanguageCode);
+  function("pageLanguage", &PageLanguage);
+  function("useLanguage", &UseLanguageFrom);
+  function("linkInLanguage", &LinkInLanguage);
 }

@@ -3,12 +3,13 @@
 school's web server should: every file with `Cache-Control: no-cache`, so
 that the browser asks the server each time whether a file has changed (a
 304 answers it in a few bytes) and an update reaches every visitor; each
-file with its proper type (WebAssembly, WOFF2, the web manifest); the
-module, pages, scripts and styles gzipped for a browser that takes it; and
-every file open to any origin (`Access-Control-Allow-Origin: *`), which a
-page in a sandboxed frame needs: its origin is none, so its module script,
-its WebAssembly and its fonts are fetched from another origin than its own.
-The site holds nothing private."""
+file with its proper type (WebAssembly, WOFF2, the web manifest, a
+language's catalog); the module, pages, scripts, styles and catalogs
+gzipped for a browser that takes it; and every file open to any origin
+(`Access-Control-Allow-Origin: *`), which a page in a sandboxed frame
+needs: its origin is none, so its module script, its WebAssembly and its
+fonts are fetched from another origin than its own. The site holds
+nothing private."""
 
 import email.utils
 import functools
@@ -19,7 +20,7 @@ import os
 import sys
 import threading
 
-COMPRESSIBLE = (".html", ".js", ".css", ".wasm", ".svg", ".webmanifest", ".json")
+COMPRESSIBLE = (".html", ".js", ".css", ".wasm", ".svg", ".webmanifest", ".json", ".mo")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -27,6 +28,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".woff2": "font/woff2",
+        ".mo": "application/octet-stream",
         ".webmanifest": "application/manifest+json",
         ".js": "text/javascript",
         ".mjs": "text/javascript",

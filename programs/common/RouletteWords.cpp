@@ -32,13 +32,9 @@ CurveDescription RollingWords(bool inside, std::int32_t r, std::int32_t a, std::
   words.count = shape.count;
   words.closes_after = shape.circuits;
 
-  std::vector<std::string> remarks;
-  if (swapped) remarks.push_back(std::string("se záporným poměrem se kružnice odvaluje ") + (inside ? "vně" : "uvnitř"));
-  if (shape.name == ShapeName::kPoint) remarks.push_back("odvalující se kružnice splývá s pevnou");
-  if (shape.name == ShapeName::kCircle && pen && pen->d == 0) {
-    remarks.push_back("pero je ve středu odvalující se kružnice");
-  }
-  for (const std::string& remark : remarks) words.remark += (words.remark.empty() ? "" : ", ") + remark;
+  if (swapped) words.remarks.push_back(inside ? Remark::kRollsOutside : Remark::kRollsInside);
+  if (shape.name == ShapeName::kPoint) words.remarks.push_back(Remark::kOnTheFixedCircle);
+  if (shape.name == ShapeName::kCircle && pen && pen->d == 0) words.remarks.push_back(Remark::kPenAtCentre);
   return words;
 }
 
@@ -53,10 +49,10 @@ void EndsAt(CurveDescription& words, double closing_angle, bool reached) {
   words.complete_at = reached ? closing_angle : 0;
 }
 
-CurveDescription NoCurve(std::vector<NamedRatio> ratios, const std::string& shown) {
+CurveDescription NoCurve(std::vector<NamedRatio> ratios, FixedFigure shown) {
   CurveDescription words;
   words.ratios = std::move(ratios);
-  words.remark = "na obrázku je jen " + shown;
+  words.shown = shown;
   return words;
 }
 

@@ -38,6 +38,6 @@ CurveDescription RollingWords(bool inside, std::int32_t r, std::int32_t a, std::
 void EndsAt(CurveDescription& words, double closing_angle, bool reached);
 
 // Inputs of which the program draws only its fixed figure, `shown`.
-CurveDescription NoCurve(std::vector<NamedRatio> ratios, const std::string& shown);
+CurveDescription NoCurve(std::vector<NamedRatio> ratios, FixedFigure shown);
 
 }  // namespace roulettes

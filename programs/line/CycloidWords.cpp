@@ -13,7 +13,7 @@ std::optional<CurveDescription> CycloidWords(std::int32_t d, std::int32_t a) {
   const std::int64_t distance = std::llabs(d), radius = std::llabs(a);
   if (distance == 0) {
     words.kind = CurveKind::kLine;
-    words.remark = "bod je ve středu kružnice a kreslí dráhu středu, rovnoběžku se základní přímkou";
+    words.remarks.push_back(Remark::kCentrePath);
   } else if (distance > radius) {
     words.kind = CurveKind::kProlateCycloid;
     words.features = Features::kLoops;

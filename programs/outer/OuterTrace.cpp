@@ -16,7 +16,7 @@ bool OuterTraceCloses(std::int32_t r, std::int32_t a, std::int64_t circuits) {
 }
 
 std::optional<CurveDescription> OuterTraceWords(std::int32_t r, std::int32_t a, std::optional<Pen> pen,
-                                                const std::string& shown) {
+                                                FixedFigure shown) {
   if (a == 0 || r == 0 || (pen && pen->r == 0)) return std::nullopt;
   if (r < 0) {
     std::vector<NamedRatio> ratios{LowestTerms("r : a", r, a)};

@@ -25,6 +25,6 @@ bool OuterTraceCloses(std::int32_t r, std::int32_t a, std::int64_t circuits);
 // that "OK" refuses. Where r < 0 the trace has no angle to go, and the
 // picture shows only the program's fixed figure, `shown`.
 std::optional<CurveDescription> OuterTraceWords(std::int32_t r, std::int32_t a, std::optional<Pen> pen,
-                                                const std::string& shown);
+                                                FixedFigure shown);
 
 }  // namespace roulettes

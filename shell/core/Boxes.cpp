@@ -1,5 +1,7 @@
 #include "shell/core/Boxes.h"
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 Box MessageBox(const std::string& title, const std::string& text) {
@@ -17,8 +19,8 @@ Box ErrorBox(const std::string& title, const std::string& text) {
 Box LongAnimationBox(const std::string& caption) {
   return {BoxKind::Confirm,
           caption,
-          "Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?",
-          {{"Uložit", Answer::Yes}, {"Zrušit", Answer::No}},
+          Tr("Animace by trvala déle než 10 minut. Uložit jen jejích prvních 10 minut?"),
+          {{Tr("Uložit"), Answer::Yes}, {Tr("Zrušit"), Answer::No}},
           0,
           Answer::No};
 }

@@ -4,19 +4,21 @@
 #include <array>
 #include <utility>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
 
 constexpr std::array<CommandEntry, 8> kCommands = {{
-    {Command::Copy, "copy", "Kopírovat obrázek", "F2"},
-    {Command::Save, "save", "Uložit obrázek jako…", "Ctrl+S"},
-    {Command::Animation, "animation", "Uložit animaci…", "Shift+F2"},
-    {Command::Print, "print", "Tisknout…", "Ctrl+P"},
-    {Command::Pause, "pause", "Pozastavit", "F8", true, true},
-    {Command::Step, "step", "Krok vpřed", "Shift+F8", false, true},
-    {Command::Slower, "slower", "Pomaleji", "Shift+F4", false, true},
-    {Command::Faster, "faster", "Rychleji", "F4", false, true},
+    {Command::Copy, "copy", Marked("Kopírovat obrázek"), "F2"},
+    {Command::Save, "save", Marked("Uložit obrázek jako…"), "Ctrl+S"},
+    {Command::Animation, "animation", Marked("Uložit animaci…"), "Shift+F2"},
+    {Command::Print, "print", Marked("Tisknout…"), "Ctrl+P"},
+    {Command::Pause, "pause", Marked("Pozastavit"), "F8", true, true},
+    {Command::Step, "step", Marked("Krok vpřed"), "Shift+F8", false, true},
+    {Command::Slower, "slower", Marked("Pomaleji"), "Shift+F4", false, true},
+    {Command::Faster, "faster", Marked("Rychleji"), "F4", false, true},
 }};
 
 // A browser's names of keys where Qt's portable text has others.
@@ -29,6 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> kBrowserKeys[] = {
 }  // namespace
 
 std::span<const CommandEntry> Commands() { return kCommands; }
+
+std::string CommandLabel(const CommandEntry& entry) { return Tr(entry.label); }
 
 const CommandEntry& EntryOf(Command command) {
   return *std::find_if(kCommands.begin(), kCommands.end(),

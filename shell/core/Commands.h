@@ -1,6 +1,6 @@
 #pragma once
-// The window's commands beyond its controls, each with its Czech label and
-// its key: the one table that the picture menu, its shortcuts and the page's
+// The window's commands beyond its controls, each with its label (Czech,
+// CommandLabel's in the language in use) and its key: the one table that the picture menu, its shortcuts and the page's
 // keys all read, so that a key does the same on the desktop and the page.
 // A front end turns the keys into its own (Qt: QKeySequence's portable
 // text, which these names are; a page: KeyName of a keydown) and hands the
@@ -48,6 +48,9 @@ struct CommandEntry {
   // the others are the picture's, run by the front end.
   bool pace = false;
 };
+
+// The label in the language in use.
+std::string CommandLabel(const CommandEntry& entry);
 
 // In the picture menu's order: the picture's commands, then the pace's.
 std::span<const CommandEntry> Commands();

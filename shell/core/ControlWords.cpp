@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
@@ -78,7 +80,7 @@ ControlWords WordsOf(const FormLayout& layout, const Control& control) {
     case ControlKind::Edit:
       return {FieldName(layout, control), FieldDescription(layout, control), ""};
     case ControlKind::Image:
-      return {"Prázdný obrázek", "", ""};
+      return {Tr("Prázdný obrázek"), "", ""};
     case ControlKind::Timer:
       return {};
     case ControlKind::Label:

@@ -2,10 +2,10 @@
 // A figure told in words, for whoever cannot see the surface: the curve a
 // program's inputs make, their ratios in lowest terms, what the curve's
 // shape is made of, whether and after how many circuits it closes, and its
-// name where it has one; and the one Czech sentence that says so. The facts
-// come from the program (CurveProgram::Describe), which alone knows what its
-// inputs mean; this file only words them. How far the drawing has got is
-// DrawingProgress's.
+// name where it has one; and the one sentence that says so, in the
+// language in use. The facts come from the program (CurveProgram::Describe),
+// which alone knows what its inputs mean, as values; this file alone words
+// them. How far the drawing has got is DrawingProgress's.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +33,19 @@ enum class Features { kNone, kCusps, kLoops, kBulges };
 // in ShapeWord.
 enum class ShapeName { kNone, kDeltoid, kAstroid, kCardioid, kNephroid, kDiameter, kEllipse, kCircle, kPoint };
 
+// What the reader would not expect from the window's title, told before
+// the shape.
+enum class Remark {
+  kRollsOutside,  // a negative ratio rolls the circle on the other side
+  kRollsInside,
+  kOnTheFixedCircle,  // the rolling circle is the fixed one: a point
+  kPenAtCentre,       // the pen at the rolling circle's centre: a circle
+  kCentrePath,        // a cycloid's point at the centre: a line
+};
+
+// What the surface shows where the program draws no curve.
+enum class FixedFigure { kNone, kCircleAndAxes, kCircle };
+
 // Two inputs as a ratio in lowest terms, each keeping its sign: "r : a", 1, 3.
 struct NamedRatio {
   std::string names;
@@ -51,22 +64,24 @@ struct CurveDescription {
   std::int64_t closes_after = 0;
   // False where the program stops before the curve has closed.
   bool closes_in_picture = false;
-  // What the reader would not expect from the window's title (a negative
-  // ratio rolls the circle on the other side), or what the surface shows
-  // instead of a curve; empty where nothing needs saying.
-  std::string remark;
+  std::vector<Remark> remarks;
+  FixedFigure shown = FixedFigure::kNone;  // with no curve
+
   // The program's own angle, in degrees, at which the curve's picture is
   // whole (it has closed, or its single point is set); 0 where only the
   // program's end angle ends it.
   double complete_at = 0;
 };
 
-// "deltoida", "asteroida", "kardioida", "nefroida", "průměr pevné
-// kružnice", "elipsa", "kružnice", "bod"; empty for none.
+// The shape's name as the sentence says it: "deltoida", "asteroida",
+// "kardioida", "nefroida", "průměr pevné kružnice", "elipsa", "kružnice",
+// "bod" (with its article where the language has one: "a deltoid"); empty
+// for none.
 std::string ShapeWord(ShapeName name);
 
 // "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu
-// odvalující se kružnice."
+// odvalující se kružnice." Its head and each clause after the colon is a
+// whole text with named places; the clauses are listed with commas.
 std::string DescriptionText(const CurveDescription& description);
 
 }  // namespace roulettes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 int DrawingProgress::Percent() const {
@@ -12,14 +14,14 @@ int DrawingProgress::Percent() const {
 }
 
 std::string ProgressText(const DrawingProgress& progress) {
-  if (progress.Running()) return "Kreslí se, hotovo " + std::to_string(progress.Percent()) + " %.";
-  if (progress.Complete()) return progress.closes ? "Křivka je uzavřená." : "Kreslení skončilo.";
+  if (progress.Running()) return Tr("Kreslí se, hotovo {percent} %.", {{"percent", std::to_string(progress.Percent())}});
+  if (progress.Complete()) return progress.closes ? Tr("Křivka je uzavřená.") : Tr("Kreslení skončilo.");
   return "";
 }
 
 std::string ProgressAnnouncement(const DrawingProgress& before, const DrawingProgress& now) {
-  if (now.Running() && !before.Running()) return "Kreslení začalo.";
-  if (now.Complete() && !before.Complete()) return now.closes ? "Křivka se uzavřela." : "Kreslení skončilo.";
+  if (now.Running() && !before.Running()) return Tr("Kreslení začalo.");
+  if (now.Complete() && !before.Complete()) return now.closes ? Tr("Křivka se uzavřela.") : Tr("Kreslení skončilo.");
   return "";
 }
 

@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "shell/core/Language.h"
+
 namespace roulettes {
 
 namespace {
 
 constexpr std::string_view kStart = "start";
 constexpr std::string_view kTempo = "tempo";
+constexpr std::string_view kLanguage = "lang";
 
 // Each key, "r:a", with the index of its first field.
 std::map<std::string, std::size_t, std::less<>> Keys(const FormLayout& layout) {
@@ -79,6 +82,7 @@ std::optional<LinkedFigure> ReadAsGiven(std::string_view link, const FormLayout&
       continue;
     }
     const std::size_t equals = part.find('=');
+    if (part.substr(0, equals) == kLanguage && equals != std::string_view::npos) continue;
     // A tempo the window does not have still leaves the figure; it is
     // opened at 1×.
     if (part.substr(0, equals) == kTempo) {
@@ -122,7 +126,8 @@ std::vector<std::pair<std::string, std::string>> FigureRatios(const FormLayout& 
   return ratios;
 }
 
-std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo) {
+std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo,
+                       std::string_view language) {
   const auto fields = layout.Fields();
   std::string link = fields.empty() ? std::string(kStart) : std::string();
   for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
@@ -131,7 +136,47 @@ std::string FigureLink(const FormLayout& layout, const std::vector<std::string>&
             Encoded(inputs[i + 1]);
   }
   if (tempo != Tempo() && !link.empty()) link += '&' + std::string(kTempo) + '=' + std::string(tempo.LinkText());
+  if (!language.empty()) link += '&' + LanguageLink(language);
   return link;
+}
+
+std::string LanguageLink(std::string_view language) { return std::string(kLanguage) + '=' + Encoded(language); }
+
+namespace {
+
+// Each "&"-joined part of a link in turn, and whether it is the language's.
+template <typename Each>
+void Parts(std::string_view link, Each each) {
+  for (std::size_t begin = 0; begin <= link.size();) {
+    const std::size_t end = std::min(link.find('&', begin), link.size());
+    const std::string_view part = link.substr(begin, end - begin);
+    each(part, part.find('=') != std::string_view::npos && part.substr(0, part.find('=')) == kLanguage);
+    begin = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string LinkLanguage(std::string_view link) {
+  std::string language;
+  Parts(link, [&language](std::string_view part, bool is_language) {
+    if (is_language) language = Decoded(part.substr(part.find('=') + 1));
+  });
+  return language;
+}
+
+std::string WithLanguage(std::string_view link, std::string_view language) {
+  const std::string rest = WithoutLanguage(link);
+  if (language == SourceLanguage().code) return rest;
+  return rest.empty() ? LanguageLink(language) : rest + '&' + LanguageLink(language);
+}
+
+std::string WithoutLanguage(std::string_view link) {
+  std::string rest;
+  Parts(link, [&rest](std::string_view part, bool is_language) {
+    if (!is_language) rest += (rest.empty() ? "" : "&") + std::string(part);
+  });
+  return rest;
 }
 
 }  // namespace roulettes

@@ -7,6 +7,7 @@
 #include "shell/core/FigureLink.h"
 #include "shell/core/Numeric.h"
 #include "shell/core/ReadIntegerField.h"
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
@@ -27,7 +28,7 @@ const std::map<std::string, TimerHandler>& TimerHandlers() {
 }  // namespace
 
 TForm1::TForm1(CurveProgram& program, FormHost& host, std::string title)
-    : program_(program), host_(host), title_(std::move(title)) {
+    : program_(program), layout_(InLanguage(program.Layout())), host_(host), title_(std::move(title)) {
   for (const Control* button : Layout().Buttons()) enabled_[button->name] = button->enabled;
 }
 
@@ -68,7 +69,7 @@ void TForm1::EndProgram() {
 
 bool TForm1::FormCloseQuery() {
   Answer answer = Answer::Neither;
-  Guarded(Source::Press, [this, &answer] { answer = Show(ConfirmBox("Opravdu chcete skončit?")); });
+  Guarded(Source::Press, [this, &answer] { answer = Show(ConfirmBox(Tr("Opravdu chcete skončit?"))); });
   return answer == Answer::Yes;
 }
 
@@ -205,7 +206,11 @@ void TForm1::TypeAndPress(const std::vector<std::string>& inputs) {
 }
 
 std::string TForm1::FigureLinkShown(Tempo tempo) const {
-  return figure_inputs_ ? FigureLink(Layout(), *figure_inputs_, tempo) : std::string();
+  // Czech, the default, goes without saying.
+  const Language& language = LanguageInUse();
+  const std::string_view code = &language == &SourceLanguage() ? std::string_view() : language.code;
+  if (!figure_inputs_) return code.empty() ? std::string() : LanguageLink(code);
+  return FigureLink(Layout(), *figure_inputs_, tempo, code);
 }
 
 Canvas& TForm1::GetCanvas() {
@@ -233,7 +238,8 @@ std::optional<std::vector<std::int32_t>> TForm1::ReadInputs() {
 }
 
 std::string FieldMessage(char letter) {
-  return std::string(1, letter) + " musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+  return Tr("{letter} musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.",
+            {{"letter", std::string(1, letter)}});
 }
 
 std::string ApplicationTitle(const std::string& program_file) {

@@ -33,7 +33,8 @@ class TForm1 : private Buttons {
   // application's title (ApplicationTitle).
   TForm1(CurveProgram& program, FormHost& host, std::string title = {});
 
-  const FormLayout& Layout() const { return program_.Layout(); }
+  // The program's layout in the language in use when the form was made.
+  const FormLayout& Layout() const { return layout_; }
   CurveProgram& Program() { return program_; }
   const CurveProgram& Program() const { return program_; }
 
@@ -109,8 +110,8 @@ class TForm1 : private Buttons {
   // Activation, then `inputs` typed into the fields in their order and
   // Button1 pressed, as a user would.
   void TypeAndPress(const std::vector<std::string>& inputs);
-  // The link of the figure on the surface at this tempo; empty while there
-  // is none.
+  // The link of the figure on the surface at this tempo, and of the
+  // language in use where it is not Czech; empty while there is neither.
   std::string FigureLinkShown(Tempo tempo = {}) const;
 
  private:
@@ -134,6 +135,7 @@ class TForm1 : private Buttons {
   Canvas& GetCanvas();
 
   CurveProgram& program_;
+  const FormLayout& layout_;
   FormHost& host_;
   std::string title_;
   std::unique_ptr<Canvas> canvas_;

@@ -1,6 +1,11 @@
 #include "shell/core/Layout.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "shell/core/Translation.h"
 
 namespace roulettes {
 
@@ -32,6 +37,21 @@ std::vector<const Control*> FormLayout::Fields() const { return OfKind(*this, Co
 std::vector<const Control*> FormLayout::Timers() const { return OfKind(*this, ControlKind::Timer); }
 
 std::vector<const Control*> FormLayout::Buttons() const { return OfKind(*this, ControlKind::Button); }
+
+const FormLayout& InLanguage(const FormLayout& layout) {
+  const Language& language = LanguageInUse();
+  if (&language == &SourceLanguage()) return layout;
+  static std::mutex guard;
+  static std::map<std::pair<const FormLayout*, const Language*>, FormLayout> translated;
+  const std::lock_guard<std::mutex> lock(guard);
+  const auto [kept, made] = translated.try_emplace({&layout, &language}, layout);
+  if (made) {
+    FormLayout& shown = kept->second;
+    shown.caption = Tr(shown.caption);
+    for (Control& c : shown.controls) c.caption = Tr(c.caption);
+  }
+  return kept->second;
+}
 
 std::vector<const Control*> FormLayout::TabChain() const {
   // Tab order is per parent: the form's own stops, with a group box standing

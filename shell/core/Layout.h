@@ -1,7 +1,8 @@
 #pragma once
 // A window's controls as data: what each front end builds, and what the
 // shell reads to know the fields, their letters and the timers. Positions are
-// client pixels at 96 dpi, relative to the parent control.
+// client pixels at 96 dpi, relative to the parent control. The captions are
+// Czech, those to translate Marked for the catalogs (Translation.h).
 
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ struct FormLayout {
   // Controls that take the focus, in the order Tab visits them.
   std::vector<const Control*> TabChain() const;
 };
+
+// The layout with its captions in the language in use, the same layout in
+// Czech. Made once a language and kept: what it returns lives as long as
+// the program. A caption the catalogs lack (a formula, "r : a =") stays.
+const FormLayout& InLanguage(const FormLayout& layout);
 
 // One row of a layout table each. The texts come in as views and are
 // copied inside: a table of forty rows then costs forty calls, not forty

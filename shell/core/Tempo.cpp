@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/core/Translation.h"
+
 namespace roulettes {
 
 namespace {
@@ -39,13 +41,14 @@ std::optional<Tempo> Tempo::Read(std::string_view text) {
 }
 
 std::string PaceText(Tempo tempo, bool paused) {
-  return std::string(paused ? "Pozastaveno, rychlost " : "Rychlost ") + std::string(tempo.Shown());
+  const Places shown{{"tempo", std::string(tempo.Shown())}};
+  return paused ? Tr("Pozastaveno, rychlost {tempo}", shown) : Tr("Rychlost {tempo}", shown);
 }
 
 std::string PaceAnnouncement(PaceChange change, Tempo tempo, bool paused) {
   switch (change) {
-    case PaceChange::Pause: return paused ? "Pozastaveno" : "Pokračuje";
-    case PaceChange::Step: return "Krok vpřed";
+    case PaceChange::Pause: return paused ? Tr("Pozastaveno") : Tr("Pokračuje");
+    case PaceChange::Step: return Tr("Krok vpřed");
     case PaceChange::Speed: break;
   }
   return PaceText(tempo, paused);

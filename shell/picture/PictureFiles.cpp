@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "shell/core/PaintedOver.h"
+#include "shell/core/Translation.h"
 #include "shell/picture/SvgText.h"
 #include "shell/picture/WholeFile.h"
 
@@ -70,9 +71,15 @@ std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& 
   return WriteWhole(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure) {
-  return what + QStringLiteral(" se nepodařilo uložit do souboru ") + path + QStringLiteral(". ") +
-         QString::fromStdString(CzechAccount(failure));
+QString FailedSaveText(Saved what, const QString& path, const WriteFailure& failure) {
+  const Places file{{"path", path.toStdString()}};
+  std::string text;
+  switch (what) {
+    case Saved::Picture: text = Tr("Obrázek se nepodařilo uložit do souboru {path}.", file); break;
+    case Saved::Page: text = Tr("Stránku se nepodařilo uložit do souboru {path}.", file); break;
+    case Saved::Animation: text = Tr("Animaci se nepodařilo uložit do souboru {path}.", file); break;
+  }
+  return QString::fromStdString(text + " " + Account(failure));
 }
 
 }  // namespace roulettes

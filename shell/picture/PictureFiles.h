@@ -37,9 +37,10 @@ QByteArray SvgBytes(const PictureRecord& record, QSize surface);
 // bytes of `path` (from a QString: QFile::encodeName); nothing on success,
 // else why not. Every picture file of the suite is written through here.
 std::optional<WriteFailure> SaveFile(const std::string& path, const QByteArray& bytes);
-// What a window says when a save failed: "`what` se nepodařilo uložit do
-// souboru PATH.", then why and what became of an earlier file of that name
-// (CzechAccount).
-QString FailedSaveText(const QString& what, const QString& path, const WriteFailure& failure);
+// What a window says when a save failed, in the language in use: "Obrázek
+// se nepodařilo uložit do souboru PATH.", then why and what became of an
+// earlier file of that name (Account).
+enum class Saved { Picture, Page, Animation };
+QString FailedSaveText(Saved what, const QString& path, const WriteFailure& failure);
 
 }  // namespace roulettes

@@ -8,7 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <vector>
+
+#include "shell/core/Translation.h"
 
 #include "shell/picture/FileSteps.h"
 #include "shell/picture/Leftovers.h"
@@ -117,14 +121,16 @@ std::string English(int error) {
   return plain ? ::strerror_l(error, plain) : std::strerror(error);
 }
 
-std::string Czech(int error) {
-  // The system's own translation, where its Czech locale is installed;
-  // looked for again until it is found.
+std::string InLanguage(int error) {
+  // The system's own translation, where the locale of the language in use
+  // is installed; looked for again until it is found.
   static std::mutex guard;
-  static locale_t czech = locale_t(0);
+  static std::map<std::string, locale_t> locales;
   const std::lock_guard<std::mutex> lock(guard);
-  if (!czech) czech = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "cs_CZ.UTF-8", locale_t(0));
-  return czech ? ::strerror_l(error, czech) : English(error);
+  const std::string name = std::string(LanguageInUse().locale) + ".UTF-8";
+  locale_t& found = locales[name];
+  if (!found) found = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, name.c_str(), locale_t(0));
+  return found ? ::strerror_l(error, found) : English(error);
 }
 
 }  // namespace
@@ -166,18 +172,20 @@ std::string Reason(const WriteFailure& failure) {
   return reason;
 }
 
-std::string CzechAccount(const WriteFailure& failure) {
+std::string Account(const WriteFailure& failure) {
   std::string why;
   switch (failure.kind) {
-    case Kind::System: why = Czech(failure.error); break;
-    case Kind::NotAFile: why = "je to roura nebo soket, ne soubor"; break;
-    case Kind::NotEncoded: why = "obrázek se nepodařilo zakódovat"; break;
-    case Kind::Swapped: why = "soubor byl během ukládání nahrazen jiným"; break;
-    case Kind::Interrupted: why = "dřívější ukládání do tohoto souboru bylo přerušeno"; break;
+    case Kind::System: why = InLanguage(failure.error); break;
+    case Kind::NotAFile: why = Tr("je to roura nebo soket, ne soubor"); break;
+    case Kind::NotEncoded: why = Tr("obrázek se nepodařilo zakódovat"); break;
+    case Kind::Swapped: why = Tr("soubor byl během ukládání nahrazen jiným"); break;
+    case Kind::Interrupted: why = Tr("dřívější ukládání do tohoto souboru bylo přerušeno"); break;
   }
-  std::string account = "Důvod: " + why + ".";
-  if (failure.earlier_kept) account += " Dřívější soubor tohoto jména zůstal beze změny.";
-  if (!failure.copy.empty()) account += " Jeho dřívější obsah je v souboru " + failure.copy + ".";
+  std::vector<std::string> sentences{Tr("Důvod: {why}.", {{"why", why}})};
+  if (failure.earlier_kept) sentences.push_back(Tr("Dřívější soubor tohoto jména zůstal beze změny."));
+  if (!failure.copy.empty()) sentences.push_back(Tr("Jeho dřívější obsah je v souboru {path}.", {{"path", failure.copy}}));
+  std::string account;
+  for (const std::string& sentence : sentences) account.append(account.empty() ? "" : " ").append(sentence);
   return account;
 }
 

@@ -66,10 +66,10 @@ void IgnoreFileSizeSignal();
 // Why, in the system's English words ("No space left on device"), with
 // where the earlier contents are kept when that is needed.
 std::string Reason(const WriteFailure& failure);
-// Why, in Czech where the system has Czech messages (else in English), and
-// what became of an earlier file of that name, in whole sentences:
-// "Důvod: Na zařízení není volné místo. Dřívější soubor tohoto jména zůstal
-// beze změny."
-std::string CzechAccount(const WriteFailure& failure);
+// Why, in the language in use (the system's words in it where the system
+// has them, else in English), and what became of an earlier file of that
+// name, in whole sentences: "Důvod: Na zařízení není volné místo. Dřívější
+// soubor tohoto jména zůstal beze změny."
+std::string Account(const WriteFailure& failure);
 
 }  // namespace roulettes

@@ -10,6 +10,7 @@
 
 #include "shell/picture/Animation.h"
 #include "shell/picture/PictureFiles.h"
+#include "shell/qt/Suite.h"
 
 namespace roulettes {
 
@@ -69,8 +70,8 @@ void AnimationSave::Run(std::function<void()> work, void (AnimationSave::*then)(
 
 void AnimationSave::Watch() {
   delete dialog_;
-  dialog_ = new QProgressDialog(QStringLiteral("Ukládá se animace…"), QStringLiteral("Zrušit"), 0, 1000, &window_);
-  dialog_->setWindowTitle(QStringLiteral("Uložit animaci"));
+  dialog_ = new QProgressDialog(QTr("Ukládá se animace…"), QTr("Zrušit"), 0, 1000, &window_);
+  dialog_->setWindowTitle(QTr("Uložit animaci"));
   // Not modal: the window goes on meanwhile. Shown only for a long save.
   dialog_->setWindowModality(Qt::NonModal);
   dialog_->setMinimumDuration(500);
@@ -114,14 +115,14 @@ void AnimationSave::Made() {
   End();
   if (job->stop) return;  // cancelled: nothing written, nothing to tell
   if (const auto failure = SaveFile(QFile::encodeName(job->path).toStdString(), job->gif)) {
-    Tell(FailedSaveText(QStringLiteral("Animaci"), job->path, *failure));
+    Tell(FailedSaveText(Saved::Animation, job->path, *failure));
   }
 }
 
 void AnimationSave::Fail() {
   const QString path = job_->path;
   End();
-  Tell("Animaci se nepodařilo uložit do souboru " + path + ".");
+  Tell(QTr("Animaci se nepodařilo uložit do souboru {path}.", {{"path", path.toStdString()}}));
 }
 
 void AnimationSave::Tell(const QString& text) { show_(MessageBox(caption_, text.toStdString())); }

@@ -12,8 +12,6 @@ QKeySequence KeyOf(std::string_view key) {
   return QKeySequence::fromString(QString::fromUtf8(key.data(), qsizetype(key.size())), QKeySequence::PortableText);
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 }  // namespace
 
 CommandMenu::CommandMenu(QWidget& window, QWidget& surface, Status status, Run run)
@@ -41,7 +39,7 @@ void CommandMenu::Fill(QMenu& menu) const {
       menu.addSeparator();
       menu.addAction(QString::fromStdString(status.pace))->setEnabled(false);
     }
-    QAction* action = menu.addAction(Text(entry.label));
+    QAction* action = menu.addAction(QString::fromStdString(CommandLabel(entry)));
     action->setShortcut(KeyOf(entry.key));
     action->setEnabled(state.enabled);
     action->setCheckable(entry.checkable);

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QPalette>
 
+#include "shell/qt/Suite.h"
+
 namespace roulettes {
 
 namespace {
@@ -44,5 +46,7 @@ void Note::Say(const QString& text) {
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
 }
+
+QString ZoomTooLarge() { return QTr("Větší velikost se na obrazovku nevejde"); }
 
 }  // namespace roulettes

@@ -23,6 +23,6 @@ class Note : public QLabel {
 };
 
 // The note of a step larger than the screen holds.
-inline const QString kZoomTooLarge = QStringLiteral("Větší velikost se na obrazovku nevejde");
+QString ZoomTooLarge();
 
 }  // namespace roulettes

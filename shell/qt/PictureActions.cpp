@@ -25,13 +25,13 @@ namespace roulettes {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Obrázek PNG (*.png)");
-const QString kShownPngFilter = QStringLiteral("Obrázek PNG v rozlišení obrazovky (*.png)");
-const QString kSvgFilter = QStringLiteral("Vektorový obrázek SVG (*.svg)");
+QString PngFilter() { return QTr("Obrázek PNG (*.png)"); }
+QString ShownPngFilter() { return QTr("Obrázek PNG v rozlišení obrazovky (*.png)"); }
+QString SvgFilter() { return QTr("Vektorový obrázek SVG (*.svg)"); }
 
 PictureActions::Format FormatOf(const QString& filter) {
-  if (filter == kSvgFilter) return PictureActions::Format::Svg;
-  if (filter == kShownPngFilter) return PictureActions::Format::ShownPng;
+  if (filter == SvgFilter()) return PictureActions::Format::Svg;
+  if (filter == ShownPngFilter()) return PictureActions::Format::ShownPng;
   return PictureActions::Format::Png;
 }
 
@@ -41,15 +41,15 @@ PictureActions::Format FormatOf(const QString& filter) {
 class LengthRow {
  public:
   explicit LengthRow(QFileDialog& dialog)
-      : whole_(new QRadioButton(QStringLiteral("do dokončení obrázku"))),
-        timed_(new QRadioButton(QStringLiteral("počet sekund:"))),
+      : whole_(new QRadioButton(QTr("do dokončení obrázku"))),
+        timed_(new QRadioButton(QTr("počet sekund:"))),
         seconds_(new QSpinBox) {
     whole_->setObjectName(QStringLiteral("UntilComplete"));
     timed_->setObjectName(QStringLiteral("ForSeconds"));
     seconds_->setObjectName(QStringLiteral("Seconds"));
     seconds_->setRange(1, int(kLongestAnimationMs / 1000));
     seconds_->setValue(10);
-    seconds_->setAccessibleName(QStringLiteral("Délka animace v sekundách"));
+    seconds_->setAccessibleName(QTr("Délka animace v sekundách"));
     whole_->setChecked(true);
     auto* group = new QButtonGroup(&dialog);
     group->addButton(whole_);
@@ -62,7 +62,7 @@ class LengthRow {
     boxes->addWidget(timed_);
     boxes->addWidget(seconds_);
     boxes->addStretch();
-    auto* label = new QLabel(QStringLiteral("Délka animace:"));
+    auto* label = new QLabel(QTr("Délka animace:"));
     label->setBuddy(whole_);
     // Qt's own dialog lays its rows out in a grid: one more row below them.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -113,8 +113,8 @@ void PictureActions::Tell(const QString& text) { show_(MessageBox(form_.Layout()
 void PictureActions::Copy() { QGuiApplication::clipboard()->setImage(view_.Shown()); }
 
 QStringList PictureActions::Filters() const {
-  if (view_.Scale() == 1) return {kPngFilter, kSvgFilter};
-  return {kPngFilter, kShownPngFilter, kSvgFilter};
+  if (view_.Scale() == 1) return {PngFilter(), SvgFilter()};
+  return {PngFilter(), ShownPngFilter(), SvgFilter()};
 }
 
 void PictureActions::Prepare(QFileDialog& dialog) const {
@@ -134,7 +134,7 @@ void PictureActions::Prepare(QFileDialog& dialog) const {
 }
 
 void PictureActions::SaveAs() {
-  QFileDialog dialog(&window_, QString::fromUtf8(texts::kSaveAs));
+  QFileDialog dialog(&window_, QTr(texts::kSaveAs));
   Prepare(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
@@ -149,13 +149,13 @@ QSize PictureActions::SurfaceSize() const {
 
 void PictureActions::SaveAnimationAs() {
   if (animation_->Running() || !form_.FigureInputs()) return;
-  QFileDialog dialog(&window_, QStringLiteral("Uložit animaci"));
+  QFileDialog dialog(&window_, QTr("Uložit animaci"));
   // As SaveAs's dialog: the ending is added before the question about
   // replacing a file.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("Animace GIF (*.gif)")});
+  dialog.setNameFilters({QTr("Animace GIF (*.gif)")});
   dialog.setDefaultSuffix(QStringLiteral("gif"));
   dialog.setDirectory(PictureFolder());
   dialog.selectFile(ProgramName() + QStringLiteral(".gif"));
@@ -192,7 +192,7 @@ bool PictureActions::Print(QPrinter& printer) {
     const QString path = printer.outputFileName();
     const auto failure =
         SaveFile(QFile::encodeName(path).toStdString(), MakePdf(view_.Record(), surface, line, printer.pageLayout()).pdf);
-    if (failure) Tell(FailedSaveText(QStringLiteral("Stránku"), path, *failure));
+    if (failure) Tell(FailedSaveText(Saved::Page, path, *failure));
     return !failure;
   }
   QPainter painter;
@@ -202,7 +202,7 @@ bool PictureActions::Print(QPrinter& printer) {
               surface, line);
     printed = painter.end();
   }
-  if (!printed) Tell(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+  if (!printed) Tell(QTr("Obrázek se nepodařilo vytisknout."));
   return printed;
 }
 
@@ -215,7 +215,7 @@ bool PictureActions::Save(const QString& path, Format format) {
     case Format::Svg: bytes = SvgBytes(view_.Record(), QSize(canvas.ClientWidth(), canvas.ClientHeight())); break;
   }
   const auto failure = SaveFile(QFile::encodeName(path).toStdString(), bytes);
-  if (failure) Tell(FailedSaveText(QStringLiteral("Obrázek"), path, *failure));
+  if (failure) Tell(FailedSaveText(Saved::Picture, path, *failure));
   return !failure;
 }
 

@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
+#include <cstdlib>
+#include <vector>
 
 namespace roulettes {
 
@@ -20,14 +22,57 @@ QAccessibleInterface* WindowAccessible(const QString& class_name, QObject* objec
   return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+const QString kLanguageKey = QStringLiteral("language");
+
+// Qt's own texts in the language in use, in place of those before.
+void SpeakQt() {
+  static QTranslator* spoken = nullptr;
+  if (spoken) {
+    QCoreApplication::removeTranslator(spoken);
+    delete spoken;
+    spoken = nullptr;
+  }
+  auto* texts = new QTranslator(QCoreApplication::instance());
+  const QString name = QStringLiteral("qtbase_") + QString::fromUtf8(LanguageInUse().code);
+  if (texts->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(texts);
+    spoken = texts;
+  } else {
+    delete texts;
+  }
+}
+
 }  // namespace
 
-void JoinSuite(QApplication& app) {
-  QAccessible::installFactory(WindowAccessible);
-  auto* qt_texts = new QTranslator(&app);
-  if (qt_texts->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qt_texts);
+bool SpeakLanguage(std::string_view code) {
+  if (!UseLanguage(code)) return false;
+  SpeakQt();
+  return true;
+}
+
+std::string StoredLanguage() { return SuiteSettings().value(kLanguageKey).toString().toStdString(); }
+
+bool StoreLanguage(std::string_view code) {
+  QSettings settings = SuiteSettings();
+  settings.setValue(kLanguageKey, QString::fromUtf8(code.data(), qsizetype(code.size())));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+QString QTr(std::string_view czech, Places places) { return QString::fromStdString(Tr(czech, places)); }
+
+std::string ChosenLanguage(const std::string& link_language) {
+  std::vector<std::string> wanted{link_language, StoredLanguage()};
+  for (std::string& asked : EnvironmentLanguages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                 std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
+    wanted.push_back(std::move(asked));
   }
+  return std::string(FirstSpoken(wanted).code);
+}
+
+void JoinSuite(QApplication&, const std::string& link_language) {
+  QAccessible::installFactory(WindowAccessible);
+  SpeakLanguage(ChosenLanguage(link_language));
   QCoreApplication::setApplicationName(QStringLiteral(ROULETTES_WINDOW_CLASS));
   QGuiApplication::setDesktopFileName(QStringLiteral(ROULETTES_APP_ID));
   QIcon icon;

@@ -143,7 +143,7 @@ void Window::ZoomTo(int percent, bool up) {
   // larger than any step the screen holds.
   const int fitting = FittingZoom(percent, SizeAt100(), FreeArea(*this));
   if (up && (isFullScreen() || fitting != percent)) {
-    note_->Say(kZoomTooLarge);
+    note_->Say(ZoomTooLarge());
     return;
   }
   SetFullScreen(false);
@@ -156,7 +156,7 @@ void Window::Keep() {
   const bool zoom_kept = StoreZoom(zoom_);
   if (!(StoreFullScreen(isFullScreen()) && zoom_kept) && !told_zoom_not_kept_) {
     told_zoom_not_kept_ = true;
-    ShowBox(MessageBox(Form().Layout().caption, kZoomNotKept.toStdString()));
+    ShowBox(MessageBox(Form().Layout().caption, ZoomNotKept().toStdString()));
   }
 }
 

@@ -79,4 +79,8 @@ double FillingZoom(QSize size, QSize room) {
 
 int Zoomed(int length, double percent) { return int(std::lround(length * percent / 100.0)); }
 
+QString ZoomNotKept() {
+  return QTr("Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.");
+}
+
 }  // namespace roulettes

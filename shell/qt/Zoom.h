@@ -30,8 +30,7 @@ bool StoreZoom(int percent);
 bool StoredFullScreen();
 bool StoreFullScreen(bool full);
 // What a window says, once, when that happens.
-inline const QString kZoomNotKept =
-    QStringLiteral("Novou velikost se nepodařilo uložit do nastavení, příště se okna otevřou v dřívější velikosti.");
+QString ZoomNotKept();
 
 // The largest step at or below `wanted` at which a window of `size` at
 // 100 % fits `room`, the screen's free area in the same units (a screen

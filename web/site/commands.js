@@ -13,6 +13,8 @@
 // close it, and the focus goes back where it was. No key works while a box
 // is open.
 
+import {siteText} from './language.js';
+
 export class CommandMenu {
   // `module` is the module; `status()` gives the pace in words, which
   // heads its commands, and per command {shown, enabled, checked} (the
@@ -52,7 +54,7 @@ export class CommandMenu {
     const menu = document.createElement('div');
     menu.id = 'pictureMenu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', '@text:picture@');
+    menu.setAttribute('aria-label', siteText.picture);
     menu.tabIndex = -1;  // a click on its heading keeps it open
     let group = menu;
     const {pace, commands} = this.status();

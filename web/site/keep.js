@@ -6,6 +6,7 @@
 // puts the same PNG into the clipboard.
 
 import {named, showModal} from './dialogs.js';
+import {siteText} from './language.js';
 
 export class Picture {
   // `page` is the module's page of the program; the surface is `width` by
@@ -46,11 +47,13 @@ export class Picture {
   showSaveDialog() {
     const dialog = document.createElement('dialog');
     dialog.className = 'box save';
-    dialog.innerHTML = '<div class="caption">@text:saveAs@</div>' +
-      '<label>@text:fileName@ <input name="file" autocomplete="off"></label>' +
-      '<div class="body">@text:saveFormats@</div>' +
-      '<div class="buttons"><button type="button" value="png">PNG</button>' +
-      '<button type="button" value="svg">SVG</button><button type="button" value="">@text:cancel@</button></div>';
+    dialog.innerHTML = '<div class="caption"></div><label><span></span> <input name="file" autocomplete="off"></label>' +
+      '<div class="body"></div><div class="buttons"><button type="button" value="png">PNG</button>' +
+      '<button type="button" value="svg">SVG</button><button type="button" value=""></button></div>';
+    dialog.querySelector('.caption').textContent = siteText.saveAs;
+    dialog.querySelector('label span').textContent = siteText.fileName;
+    dialog.querySelector('.body').textContent = siteText.saveFormats;
+    dialog.querySelector('button[value=""]').textContent = siteText.cancel;
     named(dialog, dialog.querySelector('.caption'), dialog.querySelector('.body'));
     const name = dialog.querySelector('input');
     name.value = this.program;

@@ -19,9 +19,18 @@
 // A version is kept only once every file the server gives is of it: a site
 // uploaded halfway, this worker new and the rest old, is not installed, the
 // version before stays whole, and a later visit tries again.
+//
+// Another language's files (its catalog, the letters of its fonts) are not
+// part of a first visit: each is kept once a page fetches it, or once a
+// page in that language asks for them all (its first visit, before this
+// worker answered its fetches); a new version keeps those of every
+// language the version before kept, so that it works offline as that did.
 const VERSION = 'roulettes-@VERSION@';
 // Every file, and the SHA-256 of each but the pages, which carry the mark.
 const FILES = @FILES@;
+// Each other language's files, with their SHA-256.
+const LANGUAGES = @LANGUAGES@;
+const LATER = Object.assign({}, ...Object.values(LANGUAGES));
 const MARK = 'data-version="@VERSION@"';
 // How long a page waits for the network before the kept copy is shown.
 const PATIENCE = 3000;
@@ -33,8 +42,9 @@ function hex(digest) {
 async function isOfThisVersion(file, response) {
   if (!response.ok) return false;
   const bytes = await response.clone().arrayBuffer();
-  return FILES[file] === null ? new TextDecoder().decode(bytes).includes(MARK)
-                              : hex(await crypto.subtle.digest('SHA-256', bytes)) === FILES[file];
+  const digest = file in FILES ? FILES[file] : LATER[file];
+  return digest === null ? new TextDecoder().decode(bytes).includes(MARK)
+                         : hex(await crypto.subtle.digest('SHA-256', bytes)) === digest;
 }
 
 // What the page has just fetched is taken as it is from the HTTP cache when
@@ -47,9 +57,18 @@ async function ofThisVersion(file) {
   return response;
 }
 
+// The files of every language the versions before kept.
+async function usedBefore() {
+  const used = [];
+  for (const files of Object.values(LANGUAGES)) {
+    if (await caches.match(Object.keys(files)[0])) used.push(...Object.keys(files));
+  }
+  return used;
+}
+
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
-    const files = Object.keys(FILES);
+    const files = [...Object.keys(FILES), ...await usedBefore()];
     const responses = await Promise.all(files.map(ofThisVersion));
     const cache = await caches.open(VERSION);
     try {
@@ -95,9 +114,31 @@ async function page(request) {
   return (await kept(request)) || network.catch(() => Response.error());
 }
 
-async function file(request) {
-  return (await kept(request)) || fetch(request, {cache: 'no-cache'});
+// A file's name as the lists write it: "./texts/uk.mo".
+const nameOf = request => './' + request.url.slice(self.registration.scope.length).split(/[?#]/)[0];
+
+// Fetched, checked and kept: another language's file.
+async function keep(file) {
+  const response = await ofThisVersion(file);
+  await (await caches.open(VERSION)).put(file, response.clone());
+  return response;
 }
+
+async function file(request) {
+  const found = await kept(request);
+  if (found) return found;
+  if (nameOf(request) in LATER) return keep(nameOf(request)).catch(() => fetch(request, {cache: 'no-cache'}));
+  return fetch(request, {cache: 'no-cache'});
+}
+
+// A page in another language, on its first visit: its files are kept.
+self.addEventListener('message', event => {
+  const files = LANGUAGES[event.data?.keep];
+  if (!files) return;
+  // Where one fails, a fetch of the page keeps it later.
+  event.waitUntil(Promise.all(Object.keys(files).map(async name => (await kept(new Request(name))) || keep(name)))
+    .catch(() => {}));
+});
 
 self.addEventListener('fetch', event => {
   if (event.request.method !== 'GET' || !event.request.url.startsWith(self.registration.scope)) return;

@@ -11,6 +11,7 @@
 // (aria-disabled), so that the focus stays on "Rychleji" at 10×.
 
 import {named, showModal} from './dialogs.js';
+import {siteText} from './language.js';
 
 // The size of the <iframe> offered: wide enough to read the window, high
 // enough for it, the line of its figure in words and the toolbar's two
@@ -41,8 +42,8 @@ export class Toolbar {
       return button;
     });
     this.button('save').addEventListener('click', () => run('save'));
-    this.button('copyLink').addEventListener('click', () => this.copy(this.address(), '@text:link@'));
-    this.button('embed').addEventListener('click', () => this.copy(this.embedding(), '@text:embedCode@'));
+    this.button('copyLink').addEventListener('click', () => this.copy(this.address(), siteText.link));
+    this.button('embed').addEventListener('click', () => this.copy(this.embedding(), siteText.embedCode));
     const full = this.button('fullScreen');
     full.hidden = !document.fullscreenEnabled;
     full.addEventListener('click', () => {
@@ -73,10 +74,10 @@ export class Toolbar {
     try {
       await this.picture.copy();
     } catch {
-      this.tell('@text:copyRefused@');
+      this.tell(siteText.copyRefused);
       return;
     }
-    this.tell(copied('@text:picture@'));
+    this.tell(copied(siteText.picture));
   }
 
   // The page's address with the figure on show, without the page's own
@@ -134,7 +135,7 @@ export class Toolbar {
 
 // That `what` is in the clipboard.
 function copied(what) {
-  return '@text:copied@'.replace('{what}', what);
+  return siteText.copied.replace('{what}', what);
 }
 
 // A box with `text` selected, to copy by hand.
@@ -146,7 +147,7 @@ function showText(caption, text) {
   title.textContent = caption;
   named(dialog, title);
   const label = document.createElement('label');
-  label.textContent = '@text:copyByHand@';
+  label.textContent = siteText.copyByHand;
   const area = document.createElement('textarea');
   area.readOnly = true;
   area.rows = 4;
@@ -156,7 +157,7 @@ function showText(caption, text) {
   buttons.className = 'buttons';
   const close = document.createElement('button');
   close.type = 'button';
-  close.textContent = '@text:close@';
+  close.textContent = siteText.close;
   buttons.append(close);
   dialog.append(title, label, buttons);
   close.addEventListener('click', () => dialog.close());

@@ -11,10 +11,11 @@
 // be chosen and what each does, and every word a screen reader gets.
 //
 // A link names a figure after "#" ("inner_tracer.html#r:a=2:7", "#start"),
-// and may ask for a tempo ("#r:a=99:100&tempo=10"), which the module opens
-// as if typed and pressed; the address then follows the figure on show at
-// the tempo of the moment. A page in another page's <iframe> takes no focus
-// until it is given it.
+// and may ask for a tempo ("#r:a=99:100&tempo=10") and a language
+// ("#r:a=1:3&lang=uk"), which the module opens as if typed and pressed, in
+// that language (language.js); the address then follows the figure on show
+// at the tempo of the moment, in the page's language. A page in another
+// page's <iframe> takes no focus until it is given it.
 //
 // The window's commands (the picture menu, its keys, and the toolbar's
 // buttons) go to the module as on the desktop: it runs the pace's itself and
@@ -29,6 +30,7 @@ import {CommandMenu} from './commands.js';
 import {buildControls, fitCaptions, nameOf, showWords} from './controls.js';
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
+import {languageChoice, siteText, speak} from './language.js';
 import {Placing} from './placing.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
@@ -52,6 +54,8 @@ try {
   document.documentElement.classList.add('notLoaded');
   throw error;
 }
+await speak(module);
+document.title = module.programs().find(entry => entry.program === program).caption;
 const page = module.Page.open(program, host, !manualClock);
 const layout = page.layout();
 document.getElementById('caption').textContent = layout.caption;
@@ -171,6 +175,12 @@ function shown() {
 // would open with it.
 addEventListener('hashchange', () => location.reload());
 
+// Another language: the page again, with the figure on show, in it.
+languageChoice(module, document.getElementById('language'), code => {
+  const link = module.linkInLanguage(page.status().link, code);
+  return location.href.split('#')[0] + (link ? '#' + link : '');
+});
+
 // --- The commands -----------------------------------------------------
 
 // The picture's commands, as the module hands them back; the printed page
@@ -180,10 +190,10 @@ addEventListener('hashchange', () => location.reload());
 const confined = self.origin === 'null';
 const pictureCommands = {
   copy: () => toolbar.copyPicture(),
-  save: () => (confined ? toolbar.tell('@text:notInFrame@') : picture.showSaveDialog()),
+  save: () => (confined ? toolbar.tell(siteText.notInFrame) : picture.showSaveDialog()),
   print: () => {
     if (confined) {
-      toolbar.tell('@text:notInFrame@');
+      toolbar.tell(siteText.notInFrame);
       return;
     }
     showNews();

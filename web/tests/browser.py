@@ -36,17 +36,19 @@ class Server(Served):
 
 
 class Browser:
-    """Debian's Chromium, headless, with a profile of its own that goes with it."""
+    """Debian's Chromium, headless, with a profile of its own that goes with
+    it, in `language` (the user's languages a page reads)."""
 
-    def __init__(self, downloads=None):
+    def __init__(self, downloads=None, language="cs"):
         self.profile = tempfile.mkdtemp(prefix="roulettes-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
-                     f"--user-data-dir={self.profile}"):
+                     f"--user-data-dir={self.profile}", f"--lang={language}", f"--accept-lang={language}"):
             options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         if downloads:
@@ -143,11 +145,12 @@ def native_programs():
     return listed[0].split()[1:]
 
 
-def native_layout(program):
-    """The program's window as the native layout table has it, one row a
-    control, Form1 first: name, kind, parent, left, top, width, height and
-    caption, the numbers as numbers."""
-    run = subprocess.run([SCRIPT, "--layout", program], capture_output=True, text=True, check=True)
+def native_layout(program, language="cs"):
+    """The program's window as the native layout table has it, in `language`,
+    one row a control, Form1 first: name, kind, parent, left, top, width,
+    height and caption, the numbers as numbers."""
+    run = subprocess.run([SCRIPT, "--lang", language, "--layout", program], capture_output=True, text=True,
+                         check=True)
     rows = []
     for line in run.stdout.splitlines():
         name, kind, parent, left, top, width, height, caption = line.split("\t")

@@ -4,7 +4,8 @@ fonts cut down to what the pages write, the zip for a school's server, and
 an update on the server reaching a visitor whole, never half.
 
 ROULETTES_SITE names the built site, ROULETTES_SITE_ZIP its zip and
-ROULETTES_MODULE the module (roulettes.js) it was made from."""
+ROULETTES_MODULE the module (roulettes.js) it was made from, with the
+catalogs in ROULETTES_CATALOGS."""
 
 import os
 import shutil
@@ -46,7 +47,8 @@ def make_site(out, change=None):
             change(sources)
         subprocess.run(["node", "--no-experimental-fetch", os.path.join(ROOT, "web", "make-site.mjs"),
                         os.environ["ROULETTES_MODULE"], sources, os.path.join(ROOT, "desktop"),
-                        "/usr/share/fonts/truetype/liberation2", out], check=True, stdout=subprocess.DEVNULL)
+                        "/usr/share/fonts/truetype/liberation2", os.environ["ROULETTES_CATALOGS"], out],
+                       check=True, stdout=subprocess.DEVNULL)
     finally:
         shutil.rmtree(sources)
 

@@ -23,7 +23,7 @@ std::optional<CurveDescription> InnerPenTracer::Describe(const std::vector<std::
   if (a == 0 || r == 0 || pen.r == 0) return std::nullopt;
   // The end angle has the sign of r / a.
   if ((r < 0) != (a < 0)) {
-    return NoCurve({LowestTerms("r : a", r, a), LowestTerms("d : r", pen.d, pen.r)}, "pevná kružnice a osy");
+    return NoCurve({LowestTerms("r : a", r, a), LowestTerms("d : r", pen.d, pen.r)}, FixedFigure::kCircleAndAxes);
   }
   // The first terms turn at R/A·t, so with the centre's angle s = (R/A)·t
   // the formula is (A - R)·e^(is) + D·e^(-iks), k = (A - R)·A / R^2: for

@@ -20,7 +20,7 @@ std::optional<CurveDescription> InnerTracer::Describe(const std::vector<std::int
   // The end angle is 360 r where r / a >= 1, else 360 a: never before the
   // curve closes for a positive ratio, nothing traced for a negative a.
   const Wide end = AtLeastOne(r, a) ? 360 * Wide(r) : 360 * Wide(a);
-  if (end <= 0) return NoCurve({LowestTerms("r : a", r, a)}, "pevná kružnice a osy");
+  if (end <= 0) return NoCurve({LowestTerms("r : a", r, a)}, FixedFigure::kCircleAndAxes);
   CurveDescription words = RollingWords(true, r, a, std::nullopt, ShapeOf(OnCircle(true, r, a)));
   EndsAt(words, 360.0 * double(words.closes_after), 360 * Wide(words.closes_after) <= end);
   return words;

@@ -16,7 +16,7 @@ void OuterPenTracer::Compute(const std::vector<std::int32_t>& inputs) {
 }
 
 std::optional<CurveDescription> OuterPenTracer::Describe(const std::vector<std::int32_t>& inputs) const {
-  return OuterTraceWords(inputs[0], inputs[1], Pen{inputs[2], inputs[3]}, "pevná kružnice a osy");
+  return OuterTraceWords(inputs[0], inputs[1], Pen{inputs[2], inputs[3]}, FixedFigure::kCircleAndAxes);
 }
 
 void OuterPenTracer::DrawFigure(Canvas& canvas) {

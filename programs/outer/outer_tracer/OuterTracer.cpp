@@ -16,7 +16,7 @@ void OuterTracer::Compute(const std::vector<std::int32_t>& inputs) {
 }
 
 std::optional<CurveDescription> OuterTracer::Describe(const std::vector<std::int32_t>& inputs) const {
-  return OuterTraceWords(inputs[0], inputs[1], std::nullopt, "pevná kružnice");
+  return OuterTraceWords(inputs[0], inputs[1], std::nullopt, FixedFigure::kCircle);
 }
 
 void OuterTracer::DrawFigure(Canvas& canvas) { DrawFixedCircle(canvas, 60, clRed); }
