@@ -3,13 +3,17 @@
 
 Serves build-web/site on a loopback port and drives Debian's Chromium,
 headless: what one program page transfers, gzipped, fonts apart, and a
-first visit all told; at 4 Mbit/s and 100 ms latency the time to ready; from
+first visit all told, and as a logging server sends it, the service worker's
+install included; at 4 Mbit/s and 100 ms latency the time to ready; from
 navigation to the program ready for input, on a first visit and from the
 service worker's cache; inner_tracer 1 : 3 against its 10.8 s of 1080 ticks,
 and at 10× (the toolbar's "Rychleji" pressed three times) against 1.08 s;
-the longest main-thread gap while inner_roller draws 2147483647 : 1; the
-launcher until its last picture; and one trace tick and one roller "OK" of
-2 : 1 as WebAssembly (node) against the native build, both built here.
+the longest main-thread gap while inner_roller draws 2147483647 : 1, and
+at 4× CPU throttling the tasks over 50 ms; from a click on "OK" to the
+next painted frame at device-pixel ratios 1 and 3; the launcher until its
+last picture; the smallest text and target of every program at each zoom
+step and small size; and one trace tick and one roller "OK" of 2 : 1 as
+WebAssembly (node) against the native build, both built here.
 Run ./test (or ./run web and a native build in build/) first."""
 
 import gzip
@@ -22,6 +26,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "web", "tests"))
 from browser import SITE, Browser, Server  # noqa: E402
+from test_frames import Logged, served  # noqa: E402
+from test_sizes import MEASURE, SMALL, ZOOMS  # noqa: E402
 
 RUNS = 5
 
@@ -64,6 +70,19 @@ def first_visit():
     for language, files in listed("LANGUAGES").items():
         more = gzipped(files)
         print(f"  in {language}: {more / 1024:5.1f} KB more (goal: at most 40 KB), {(total + more) / 1024:.1f} KB in all")
+
+
+def first_visit_sent(browser):
+    """What a server sends on a first visit to inner_tracer.html, the
+    service worker's install included, as serve.py sends it."""
+    site = served(Logged)
+    try:
+        Logged.sent = 0
+        browser.open(site.url + "inner_tracer.html")
+        browser.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        print(f"  as sent by web/serve.py to a first visit, the install included: {Logged.sent / 1024:.1f} KB")
+    finally:
+        site.stop()
 
 
 def throttled_ready(browser):
@@ -140,7 +159,8 @@ def pace(browser, server):
           f"(median of {RUNS}; each: {', '.join(f'{t:.0f}' for t in times)} ms; goal: within 2 %)")
 
 
-def gaps(browser, server):
+def gaps(browser, server, throttling=1):
+    browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": throttling})
     browser.open(server.url + "inner_roller.html")
     browser.element("Edit1").send_keys("2147483647")
     browser.element("Edit2").send_keys("1")
@@ -167,8 +187,68 @@ def gaps(browser, server):
           running = false;
           done([Math.max(longest, click), performance.now() - start, click, long]);
         })();""")
-    print(f"inner_roller 2147483647 : 1: drawn in {drawing / 1000:.2f} s in slices; \"OK\" itself {click:.1f} ms;")
+    browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+    slowed = f" at {throttling}× CPU throttling" if throttling > 1 else ""
+    print(f"inner_roller 2147483647 : 1{slowed}: drawn in {drawing / 1000:.2f} s in slices; \"OK\" itself {click:.1f} ms;")
     print(f"  longest main-thread gap {longest:.1f} ms (goal: at most 16 ms); tasks over 50 ms: {long_tasks}")
+
+
+def ok_to_frame(browser, server):
+    """From a click on "OK" to the next painted frame (the first task after
+    the frame's animation callbacks), each roller's and tracer's example,
+    at device-pixel ratios 1 and 3; the click once the page has been idle,
+    as it is while a user types."""
+    print("\"OK\" to the next painted frame (median of %d; goal: at most 16 ms at ratio 1, 50 ms at 3):" % RUNS)
+    for ratio in (1, 3):
+        for program, inputs in (("inner_roller", "27"), ("line_roller", "32"), ("inner_pen_tracer", "1421")):
+            times = []
+            for _ in range(RUNS):
+                browser.open(f"{server.url}{program}.html?clock=manual", ratio=ratio)
+                for i, value in enumerate(inputs):
+                    browser.element(f"Edit{i + 1}").send_keys(value)
+                browser.driver.execute_async_script("requestIdleCallback(arguments[0])")
+                times.append(browser.driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    const start = performance.now();
+                    requestAnimationFrame(() => {
+                      const after = new MessageChannel();
+                      after.port1.onmessage = () => done(performance.now() - start);
+                      after.port2.postMessage(null);
+                    });
+                    Button1.click();"""))
+            print(f"  ratio {ratio}, {program:17} {statistics.median(times):6.1f} ms   "
+                  f"(each: {', '.join(f'{t:.0f}' for t in times)})")
+
+
+def sizes(browser, server):
+    """The smallest text (CSS px) and target of each program at each small
+    size, and of inner_pen_tracer at each zoom step of a 1280 x 800 laptop."""
+    driver = browser.driver
+    print("Smallest text / target in CSS px (the window's text on the screen, device px, at each zoom):")
+    rows = [(f"{w}x{h}{' touch' if touch else ''}", w, h, r, touch) for w, h, r, touch in SMALL]
+    for program in ("inner_pen_tracer", "wheel_animator", "line_roller", "inner_tracer", "outer_pen_tracer",
+                    "line_tracer", "inner_roller", "outer_tracer", "outer_roller"):
+        browser.open(f"{server.url}{program}.html?clock=manual")
+        cells = []
+        for name, width, height, ratio, touch in rows:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+            browser.wait_for(lambda: browser.js("return roulettes.placed?.()[0] === innerWidth && "
+                                                "roulettes.placed()[1] === innerHeight"), "placed")
+            shown = browser.js(MEASURE)
+            cells.append(f"{name} {shown['text']:.1f}/{shown['target']:.0f}")
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        print(f"  {program:17} " + "  ".join(cells))
+    browser.open(f"{server.url}inner_pen_tracer.html?clock=manual")
+    cells = []
+    for zoom in ZOOMS:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": round(1280 / zoom),
+                               "height": round(800 / zoom), "deviceScaleFactor": zoom, "mobile": False})
+        browser.wait_for(lambda: browser.js("return roulettes.placed?.()[0] === innerWidth"), "placed")
+        shown = browser.js(MEASURE)
+        cells.append(f"{zoom:.0%} {shown['windowText'] * zoom:.1f}{' column' if shown['flow'] else ''}")
+    print("  inner_pen_tracer on 1280 x 800, the window's smallest text on the screen: " + ", ".join(cells))
 
 
 def launcher(browser, server):
@@ -203,11 +283,15 @@ def main():
     try:
         transfer(browser, server)
         first_visit()
+        first_visit_sent(browser)
         ready_time(browser, server)
         throttled_ready(browser)
         launcher(browser, server)
         pace(browser, server)
         gaps(browser, server)
+        gaps(browser, server, throttling=4)
+        ok_to_frame(browser, server)
+        sizes(browser, server)
     finally:
         browser.quit()
         server.stop()

@@ -37,6 +37,12 @@ TEST(FigureLink, NamesTheFieldsByTheWindowsOwnLetters) {
       {"inner_tracer", "r:a=x:%2033", Inputs({"x", " 33"})},
       {"inner_tracer", "r:a=%zz:1%", Inputs({"%zz", "1%"})},
       {"inner_tracer", "r:a=%00:1", Inputs({std::string(1, '\0'), "1"})},
+      // As mail and chat programs pass a link on: its separators encoded too.
+      {"inner_tracer", "r%3Aa%3D2%3A7", Inputs({"2", "7"})},
+      {"inner_tracer", "r:a=2%3A7", Inputs({"2", "7"})},
+      {"inner_pen_tracer", "r%3Aa%3D1%3A4%26d%3Ar%3D2%3A1", Inputs({"1", "4", "2", "1"})},
+      {"inner_tracer", "r%3Aa%3D2%3A7%3A1", std::nullopt},
+      {"inner_tracer", "d%3Aa%3D2%3A7", std::nullopt},
       // Not this window's words: the window opens empty.
       {"inner_tracer", "", std::nullopt},
       {"inner_tracer", "d:a=2:7", std::nullopt},
@@ -75,7 +81,7 @@ TEST(FigureLink, WrittenFromTheInputsReadsBackToThem) {
 }
 
 // A link may ask for a tempo, once, as one of Tempo's texts; a tempo that
-// is not one, or a tempo alone, makes the link not the window's.
+// is not one is left out, and a tempo alone makes the link not the window's.
 TEST(FigureLink, CarriesTheTempoOfTheFigure) {
   struct Case {
     std::string program, link;
@@ -90,12 +96,14 @@ TEST(FigureLink, CarriesTheTempoOfTheFigure) {
       {"inner_tracer", "r:a=1:3", Inputs({"1", "3"}), "1"},
       {"inner_pen_tracer", "r:a=1:4&tempo=5&d:r=2:1", Inputs({"1", "4", "2", "1"}), "5"},
       {"wheel_animator", "start&tempo=2", Inputs(std::vector<std::string>{}), "2"},
-      {"inner_tracer", "r:a=1:3&tempo=3", std::nullopt, ""},
-      {"inner_tracer", "r:a=1:3&tempo=0.250", std::nullopt, ""},
-      {"inner_tracer", "r:a=1:3&tempo=1/4", std::nullopt, ""},
-      {"inner_tracer", "r:a=1:3&tempo=%31", std::nullopt, ""},
-      {"inner_tracer", "r:a=1:3&tempo=", std::nullopt, ""},
-      {"inner_tracer", "r:a=1:3&tempo", std::nullopt, ""},
+      // A tempo the window does not have: the figure at 1×.
+      {"inner_tracer", "r:a=1:3&tempo=3", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3&tempo=0", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3&tempo=0.250", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "tempo=1/4&r:a=1:3", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3&tempo=", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3&tempo", Inputs({"1", "3"}), "1"},
+      {"inner_tracer", "r:a=1:3&tempo=%31%30", Inputs({"1", "3"}), "10"},
       {"inner_tracer", "r:a=1:3&Tempo=2", std::nullopt, ""},
       {"inner_tracer", "r:a=1:3&tempo=2&tempo=2", std::nullopt, ""},
       {"inner_tracer", "tempo=10", std::nullopt, ""},

@@ -221,6 +221,45 @@ TEST(LiveFormNews, TellsWhatChangedSinceTheFrontEndLastAsked) {
   EXPECT_EQ(live.form.News().announcement, "");
 }
 
+// What a course page is told: each figure "OK" begins, the same again too,
+// with its ratios, sentence and link; and the link of one whose curve closes,
+// once, at the tempo of the moment. A curve that does not close tells nothing.
+TEST(LiveFormNews, TellsEachFigureBegunAndEachCurveClosed) {
+  using Ratios = std::vector<std::pair<std::string, std::string>>;
+  Live live("inner_tracer");
+  EXPECT_FALSE(live.form.News().figure);
+  live.Ok("1", "3");
+  LiveNews news = live.form.News();
+  ASSERT_TRUE(news.figure);
+  EXPECT_EQ(news.figure->ratios, (Ratios{{"r:a", "1:3"}}));
+  EXPECT_EQ(news.figure->sentence, news.words->name);
+  EXPECT_EQ(news.figure->link, "r:a=1:3");
+  EXPECT_FALSE(news.closed);
+  EXPECT_FALSE(live.form.News().figure) << "once";
+  live.form.Run(Command::Faster, 0);
+  live.form.RunTo(10000);
+  EXPECT_EQ(live.form.News().closed, "r:a=1:3&tempo=2");
+  live.form.RunTo(11000);
+  EXPECT_FALSE(live.form.News().closed) << "once";
+  live.form.Form().Click("Button1");
+  news = live.form.News();
+  ASSERT_TRUE(news.figure) << "the same figure again";
+  EXPECT_EQ(news.figure->link, "r:a=1:3&tempo=2");
+  live.Ok("x", "3");  // not a figure: a bad value's box
+  EXPECT_FALSE(live.form.News().figure);
+
+  Live pen("inner_pen_tracer");
+  pen.front.fields = {{"Edit1", "1"}, {"Edit2", "4"}, {"Edit3", "2"}, {"Edit4", "1"}};
+  pen.form.Form().Click("Button1");
+  EXPECT_EQ(pen.form.News().figure->ratios, (Ratios{{"r:a", "1:4"}, {"d:r", "2:1"}}));
+
+  Live line("line_tracer");
+  line.Ok("2", "1");
+  EXPECT_TRUE(line.form.News().figure);
+  line.form.RunTo(100000);
+  EXPECT_FALSE(line.form.News().closed);
+}
+
 TEST(LiveFormNews, SaysEveryChangeOfPaceInAFewWords) {
   Live live("inner_tracer");
   live.Ok("1", "3");

@@ -65,7 +65,7 @@ val ControlOf(const FormLayout& layout, const Control& c) {
   return shown;
 }
 
-// The window's client size, its controls, and the tab order.
+// The window's caption, client size, controls, and the tab order.
 val LayoutOf(WebForm& page) {
   const FormLayout& layout = page.Live().Form().Layout();
   val controls = val::array();
@@ -73,6 +73,7 @@ val LayoutOf(WebForm& page) {
   std::vector<std::string> chain;
   for (const Control* stop : layout.TabChain()) chain.push_back(stop->name);
   val shown = val::object();
+  shown.set("caption", layout.caption);
   shown.set("width", layout.ClientWidth());
   shown.set("height", layout.ClientHeight());
   shown.set("fontHeight", layout.font_height);
@@ -123,12 +124,28 @@ val StateOf(WebForm& page) {
   return state;
 }
 
+// A figure begun: {ratios: {"r:a": "2:7", ...}, sentence, link}.
+val FigureShown(const FigureNews& figure) {
+  val ratios = val::object();
+  for (const auto& [key, value] : figure.ratios) ratios.set(key, value);
+  val shown = val::object();
+  shown.set("ratios", ratios);
+  shown.set("sentence", figure.sentence);
+  shown.set("link", figure.link);
+  return shown;
+}
+
 // What changed since the page last asked: {frame (null when no pixel did),
-// words (null unless they changed), announcement, sound: [{at (its first
-// frame), samples (Int16Array, left and right)}]}; null when nothing did.
+// words (null unless they changed), announcement, figure (null unless one
+// was begun), closed (the link of a figure whose curve closed, or null),
+// sound: [{at (its first frame), samples (Int16Array, left and right)}]};
+// null when nothing did.
 val NewsOf(WebForm& page) {
   const PageNews news = page.TakeNews();
-  if (!news.frame.rgba && !news.words && news.announcement.empty() && news.sound.empty()) return val::null();
+  if (!news.frame.rgba && !news.words && news.announcement.empty() && !news.figure && !news.closed &&
+      news.sound.empty()) {
+    return val::null();
+  }
   val sound = val::array();
   for (const SoundChunk& chunk : news.sound) {
     val shown = val::object();
@@ -140,6 +157,8 @@ val NewsOf(WebForm& page) {
   shown.set("frame", FrameShown(news.frame));
   shown.set("words", news.words ? WordsShown(*news.words) : val::null());
   shown.set("announcement", news.announcement);
+  shown.set("figure", news.figure ? FigureShown(*news.figure) : val::null());
+  shown.set("closed", news.closed ? val(*news.closed) : val::null());
   shown.set("sound", sound);
   return shown;
 }
@@ -223,6 +242,7 @@ EMSCRIPTEN_BINDINGS(roulettes) {
       .function("command", &RunCommand)
       .function("status", &StatusOf)
       .function("setScale", &WebForm::SetScale)
+      .function("prepare", &WebForm::Prepare)
       .function("news", &NewsOf)
       .function("raster", &RasterOf)
       .function("svg", &SvgOf)

@@ -130,7 +130,7 @@ bool UseLanguageFrom(const std::string& code, val catalog) {
 // The launcher's picture of a program: its example run to the end, as
 // {width, height, pixels}; null for an unknown name.
 val Tile(const std::string& name) {
-  static std::vector<std::uint32_t> picture;
+  static PixelBuffer picture;
   const ProgramEntry* entry = FindProgram(name);
   if (!entry) return val::null();
   const auto program = entry->make();

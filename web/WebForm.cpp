@@ -1,5 +1,9 @@
 #include "web/WebForm.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "shell/core/Boxes.h"
 #include "shell/core/Sheet.h"
 #include "shell/picture/SvgText.h"
@@ -8,6 +12,28 @@
 namespace roulettes {
 
 using emscripten::val;
+
+namespace {
+
+bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+
+// The UTF-8 character that begins at `at`.
+std::string_view CodePointAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && Continues(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
+// How many UTF-16 units a JavaScript string of this UTF-8 text has.
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (const char byte : text) {
+    if (!Continues(byte)) units += static_cast<unsigned char>(byte) >= 0xf0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
 
 WebForm::WebForm(std::string title, std::unique_ptr<CurveProgram> program, val host, bool real_time)
     : program_(std::move(program)),
@@ -25,14 +51,28 @@ void WebForm::SetScale(int scale) {
   if (scale == scale_) return;
   scale_ = scale;
   scaled_.reset();
+  spare_.reset();
   whole_ = true;
   if (scale > 1 && surface_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, *record_, scale);
+}
+
+void WebForm::Prepare() {
+  const Control* image = live_.Form().Layout().Find(kImage);
+  const int width = image->width * scale_, height = image->height * scale_;
+  // Written once, so that the memory is the page's before the click.
+  const std::size_t size = std::size_t(width) * height;
+  std::fill_n(pixels_.Reserve(size), size, 0);
+  if (scale_ > 1 && !scaled_ && !spare_) spare_.emplace(width, height);
 }
 
 void WebForm::CanvasCall(const DrawCall& call, const Rect& changed) {
   if (scale_ == 1) return;
   // The first call is also the surface's first: it was white until then.
-  if (!scaled_) scaled_ = std::make_unique<ScaledCanvas>(*surface_, scale_);
+  if (!scaled_) {
+    scaled_ = spare_ ? std::make_unique<ScaledCanvas>(*surface_, scale_, std::move(*spare_))
+                     : std::make_unique<ScaledCanvas>(*surface_, scale_);
+    spare_.reset();
+  }
   scaled_->CanvasCall(call, changed);
 }
 
@@ -45,7 +85,8 @@ const Canvas& WebForm::Shown() {
 PageNews WebForm::TakeNews() {
   LiveNews news = live_.News();
   sound_ = std::move(news.sound);
-  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), sound_};
+  return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), std::move(news.figure),
+          std::move(news.closed), sound_};
 }
 
 Frame WebForm::TakeFrame(Rect changed) {
@@ -71,7 +112,7 @@ std::string WebForm::Svg(Palette palette) {
   if (!surface_ || !record) return "";
   // The page has the PNG encoder; a pixel view is read before this returns.
   const auto base = [this](const std::vector<std::uint32_t>& pixels, int width, int height) {
-    std::vector<std::uint32_t> rgba;
+    PixelBuffer rgba;
     const std::uint8_t* bytes = RgbaPixels(pixels.data(), width, height, width, rgba);
     return host_.call<std::string>("pngAddress", Pixels(bytes, rgba.size()), width, height);
   };
@@ -102,6 +143,11 @@ Answer WebForm::ShowBox(const Box& box) {
     val shown = val::object();
     shown.set("label", button.label);
     shown.set("answer", button.answer);
+    // The letter that answers, and where it stands, in the page's UTF-16
+    // units; none: "" and -1.
+    const bool keyed = button.access < button.label.size();
+    shown.set("accessKey", keyed ? std::string(CodePointAt(button.label, button.access)) : std::string());
+    shown.set("accessAt", keyed ? Utf16Length(std::string_view(button.label).substr(0, button.access)) : -1);
     buttons.call<void>("push", shown);
   }
   val shown = val::object();

@@ -27,6 +27,7 @@
 #include "shell/core/CurveProgram.h"
 #include "shell/core/ScaledCanvas.h"
 #include "shell/headless/LiveForm.h"
+#include "web/Views.h"
 
 namespace roulettes {
 
@@ -42,6 +43,8 @@ struct PageNews {
   Frame frame;
   std::optional<ControlWords> words;
   std::string announcement;
+  std::optional<FigureNews> figure;
+  std::optional<std::string> closed;  // the figure's link
   std::span<const SoundChunk> sound;  // valid until the next call
 };
 
@@ -58,6 +61,10 @@ class WebForm : public LiveHost, private CanvasListener {
   void Type(const std::string& field, const std::string& text) { fields_[field] = text; }
   // The resolution the surface is shown at, a whole multiple of its own.
   void SetScale(int scale);
+  // Makes ahead what the first frame of "OK" needs at this scale (the
+  // raster at it, the frame's buffer), which the page asks for while idle,
+  // so that the click need not: at a scale of 3, 12 MB each.
+  void Prepare();
   // What changed since the last call; all of the raster shown the first
   // time and after a change of scale.
   PageNews TakeNews();
@@ -97,8 +104,9 @@ class WebForm : public LiveHost, private CanvasListener {
   std::map<std::string, std::string> fields_;
   int scale_ = 1;
   std::unique_ptr<ScaledCanvas> scaled_;
-  bool whole_ = true;  // the next frame is the whole raster
-  std::vector<std::uint32_t> pixels_, raster_;
+  std::optional<Canvas> spare_;  // the raster at scale_, made ahead
+  bool whole_ = true;            // the next frame is the whole raster
+  PixelBuffer pixels_, raster_;
   std::vector<SoundChunk> sound_;
 };
 

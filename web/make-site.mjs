@@ -1,9 +1,10 @@
 // node make-site.mjs MODULE_JS SITE_SOURCES DESKTOP_DIR FONT_DIR CATALOGS OUT
 // Assembles the static site: the module, the launcher, a page for each
 // program the module's registry has (titled with its launcher caption), the
-// styles and scripts, the core's texts (SiteTexts(), which has no text the
-// site does not use) in Czech where the pages mark them (data-text,
-// data-title, data-label: an element's text, its title, its aria-label)
+// styles and scripts without their comments, the core's texts
+// (SiteTexts(), which has no text the site does not use) in Czech where the
+// pages mark them (data-text, data-title, data-label: an element's text,
+// its title, its aria-label)
 // and in the manifest ("@text:KEY@"), each text a script shows checked to
 // be one (siteText.KEY), the fonts cut down to the characters the site
 // writes, the icon, the manifest, and the service worker with the list of
@@ -40,6 +41,15 @@ const fail = message => {
 };
 const texts = module.siteTexts();
 const unused = new Set(Object.keys(texts));
+// A file as it is sent: without the comments, which are for the site's
+// developers (lines of "//" in scripts, "/* */" in styles): a fifth of what
+// a first visit transfers otherwise, and characters the fonts need not have.
+const shipped = (file, text) => {
+  if (file.endsWith('.js')) return text.replace(/^[ \t]*\/\/.*\n/gm, '');
+  if (file.endsWith('.css')) return text.replace(/\/\*[\s\S]*?\*\/\n?/g, '');
+  return text;
+};
+const source = file => shipped(file, readFileSync(join(sources, file), 'utf8'));
 const text = (file, key) => {
   if (!(key in texts)) fail(`${file}: no text "${key}" among the core's SiteTexts()`);
   unused.delete(key);
@@ -58,14 +68,14 @@ const filledHtml = (file, html) => html.replace(/<(\w+)(\s[^<>]*)?>/g, (tag, nam
   return `<${name}${attributes}${added}>${content}`;
 });
 const withTexts = file => {
-  const source = readFileSync(join(sources, file), 'utf8');
+  const shown = source(file);
   const kind = file.split('.').pop();
-  if (kind === 'html') return filledHtml(file, source);
+  if (kind === 'html') return filledHtml(file, shown);
   if (kind === 'js') {
-    for (const [, key] of source.matchAll(/\bsiteText\.(\w+)/g)) text(file, key);
-    return source;
+    for (const [, key] of shown.matchAll(/\bsiteText\.(\w+)/g)) text(file, key);
+    return shown;
   }
-  return source.replace(/@text:(\w+)@/g, (_, key) => quoted[kind](text(file, key)));
+  return shown.replace(/@text:(\w+)@/g, (_, key) => quoted[kind](text(file, key)));
 };
 
 const copy = (from, to) => copyFileSync(from, join(out, to));
@@ -75,6 +85,7 @@ copy(moduleJs.replace(/\.js$/, '.wasm'), 'roulettes.wasm');
 for (const file of readdirSync(sources)) {
   if (file === 'program.html' || file === 'sw.js') continue;
   if (/\.(html|js|webmanifest)$/.test(file)) writeFileSync(join(out, file), withTexts(file));
+  else if (file.endsWith('.css')) writeFileSync(join(out, file), source(file));
   else copy(join(sources, file), file);
 }
 copy(join(desktop, 'roulettes.svg'), 'icons/roulettes.svg');
@@ -216,7 +227,7 @@ const digest = file => /\.html$/.test(file) ? null : createHash('sha256').update
 const listed = Object.fromEntries([['./', null], ...kept.map(file => ['./' + file, digest(file)])]);
 const byLanguage = Object.fromEntries(Object.entries(later).map(([code, names]) =>
   [code, Object.fromEntries(names.map(file => ['./' + file, digest(file)]))]));
-const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
+const worker = source('sw.js')
   .replaceAll('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(listed, null, 2))
   .replace('@LANGUAGES@', JSON.stringify(byLanguage));

@@ -4,8 +4,12 @@ school's web server should: every file with `Cache-Control: no-cache`, so
 that the browser asks the server each time whether a file has changed (a
 304 answers it in a few bytes) and an update reaches every visitor; each
 file with its proper type (WebAssembly, WOFF2, the web manifest, a
-language's catalog); and the module, pages, scripts, styles and catalogs
-gzipped for a browser that takes it."""
+language's catalog); the module, pages, scripts, styles and catalogs
+gzipped for a browser that takes it; and every file open to any origin
+(`Access-Control-Allow-Origin: *`), which a page in a sandboxed frame
+needs: its origin is none, so its module script, its WebAssembly and its
+fonts are fetched from another origin than its own. The site holds
+nothing private."""
 
 import email.utils
 import functools
@@ -35,6 +39,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         if self.no_cache:
             self.send_header("Cache-Control", "no-cache")
+        self.send_header("Access-Control-Allow-Origin", "*")
         super().end_headers()
 
     def send_head(self):

@@ -20,7 +20,7 @@ Box MessageBox(const std::string& title, const std::string& text) {
 }
 
 Box ConfirmBox(const std::string& text) {
-  return {BoxKind::Confirm, "Confirm", text, {{"&Yes", Answer::Yes}, {"&No", Answer::No}}, 0, Answer::No};
+  return {BoxKind::Confirm, "Confirm", text, {{"Yes", Answer::Yes, 0}, {"No", Answer::No, 0}}, 0, Answer::No};
 }
 
 Box ErrorBox(const std::string& title, const std::string& text) {

@@ -26,10 +26,11 @@ std::string IconName(BoxKind kind);
 inline constexpr const char* kBoxButtons = Marked("Tlačítka");
 
 struct BoxButton {
-  // "&" goes before the letter that answers the box, with Alt or without,
-  // and is shown underlined.
-  std::string label;
+  std::string label;  // as shown: "Yes"
   Answer answer;
+  // Where in `label` (in bytes) the letter stands that answers the box,
+  // with Alt or without, and is shown underlined; npos where none does.
+  std::size_t access = std::string::npos;
 };
 
 struct Box {
@@ -44,7 +45,7 @@ struct Box {
 // The program's three boxes (TForm1's).
 // The plain message: the application's title, one "OK" for Enter and Escape.
 Box MessageBox(const std::string& title, const std::string& text);
-// "Confirm": "&Yes" for Enter, "&No" for Escape.
+// "Confirm": "Yes" (its "Y" its key) for Enter, "No" (its "N") for Escape.
 Box ConfirmBox(const std::string& text);
 // A failed arithmetic operation: the application's title, one "OK".
 Box ErrorBox(const std::string& title, const std::string& text);

@@ -65,9 +65,8 @@ std::string Encoded(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout) {
+// The link as it stands: its "&", "=" and ":" are the separators.
+std::optional<LinkedFigure> ReadAsGiven(std::string_view link, const FormLayout& layout) {
   const auto keys = Keys(layout);
   LinkedFigure figure;
   figure.inputs.resize(layout.Fields().size());
@@ -85,12 +84,13 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
       continue;
     }
     const std::size_t equals = part.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    if (part.substr(0, equals) == kLanguage) continue;
+    if (part.substr(0, equals) == kLanguage && equals != std::string_view::npos) continue;
+    // A tempo the window does not have still leaves the figure; it is
+    // opened at 1×, and the front end says why.
     if (part.substr(0, equals) == kTempo) {
-      const auto tempo = Tempo::Read(part.substr(equals + 1));
-      if (!tempo) return std::nullopt;
-      figure.tempo = *tempo;
+      const std::string value = equals == std::string_view::npos ? "" : Decoded(part.substr(equals + 1));
+      if (const auto tempo = Tempo::Read(value)) figure.tempo = *tempo;
+      else figure.refused_tempo = value;
       continue;
     }
     if (part.substr(0, equals) == kSound) {
@@ -98,6 +98,7 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
       figure.sound = true;
       continue;
     }
+    if (equals == std::string_view::npos) return std::nullopt;
     const auto key = keys.find(part.substr(0, equals));
     const std::string_view value = part.substr(equals + 1);
     const std::size_t colon = value.find(':');
@@ -112,28 +113,25 @@ std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayo
   return figure;
 }
 
-std::optional<RefusedTempo> WithoutRefusedTempo(std::string_view link, const FormLayout& layout) {
-  const std::string prefix = std::string(kTempo) + '=';
-  std::optional<RefusedTempo> refused;
-  std::string rest;
-  bool first = true;
-  int tempi = 0;
-  for (std::size_t begin = 0; begin <= link.size();) {
-    const std::size_t end = std::min(link.find('&', begin), link.size());
-    const std::string_view part = link.substr(begin, end - begin);
-    begin = end + 1;
-    if (part.substr(0, part.find('=')) == kTempo) ++tempi;
-    if (!refused && part.substr(0, prefix.size()) == prefix && !Tempo::Read(part.substr(prefix.size()))) {
-      refused = RefusedTempo{"", Decoded(part.substr(prefix.size()))};
-      continue;
-    }
-    if (!first) rest += '&';
-    rest += part;
-    first = false;
+}  // namespace
+
+std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout) {
+  if (auto figure = ReadAsGiven(link, layout)) return figure;
+  // A mail or chat program may have encoded the separators too
+  // ("r%3Aa%3D2%3A7", "r:a=2%3A7"): such a link is read once decoded.
+  const std::string decoded = Decoded(link);
+  if (decoded == link) return std::nullopt;
+  return ReadAsGiven(decoded, layout);
+}
+
+std::vector<std::pair<std::string, std::string>> FigureRatios(const FormLayout& layout,
+                                                              const std::vector<std::string>& inputs) {
+  const auto fields = layout.Fields();
+  std::vector<std::pair<std::string, std::string>> ratios;
+  for (std::size_t i = 0; i + 1 < fields.size() && i + 1 < inputs.size(); i += 2) {
+    ratios.emplace_back(std::string{fields[i]->letter, ':', fields[i + 1]->letter}, inputs[i] + ':' + inputs[i + 1]);
   }
-  if (!refused || tempi > 1 || first || !ReadFigureLink(rest, layout)) return std::nullopt;
-  refused->link = std::move(rest);
-  return refused;
+  return ratios;
 }
 
 std::string FigureLink(const FormLayout& layout, const std::vector<std::string>& inputs, Tempo tempo,

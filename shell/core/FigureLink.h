@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/core/Layout.h"
@@ -27,23 +28,23 @@ struct LinkedFigure {
   std::vector<std::string> inputs;  // Edit1, Edit2, ...; a field left out stays empty
   Tempo tempo;                      // 1× when the link names none
   bool sound = false;
+  std::optional<std::string> refused_tempo;  // a tempo asked for that Tempo has not ("3")
 };
 
 // What a link names, or nothing for a link that is not one of this window's:
 // empty, an unknown or repeated key, a part without "=", a value without
-// exactly one ":", a tempo that is not one of Tempo's, a sound other than
-// "1", or a tempo or a sound alone, naming no figure. Parts are joined by "&", in any order; "lang=" is the
-// front end's (LinkLanguage), whatever language it names.
+// exactly one ":", a sound other than "1", or a tempo or a sound alone,
+// naming no figure. Parts are joined by "&", in any order; "lang=" is the
+// front end's (LinkLanguage), whatever language it names. A tempo that is
+// not one of Tempo's is left out: the figure opens at 1×. A link that reads
+// as none of these is read once more percent-decoded whole, as a mail or
+// chat program may pass it on ("r%3Aa%3D2%3A7").
 std::optional<LinkedFigure> ReadFigureLink(std::string_view link, const FormLayout& layout);
 
-// A link that names a figure of this window at a tempo that is not one of
-// Tempo's ("r:a=1:3&tempo=3"): the link without its tempo, and the text of
-// the tempo refused ("3"). Nothing for any other link, good or bad.
-struct RefusedTempo {
-  std::string link;
-  std::string tempo;
-};
-std::optional<RefusedTempo> WithoutRefusedTempo(std::string_view link, const FormLayout& layout);
+// The ratios of a figure drawn from these field texts, as a link names
+// them, each key with its value as typed: {"r:a", "2:7"}; {} for "start".
+std::vector<std::pair<std::string, std::string>> FigureRatios(const FormLayout& layout,
+                                                              const std::vector<std::string>& inputs);
 
 // The link of a figure drawn from these field texts, at this tempo, in this
 // language, heard or not; at 1× it names no tempo, and no language for an

@@ -100,6 +100,7 @@ void TForm1::Button1Click() {
     canvas.SetBrushColor(clWhite);
     figure_inputs_.emplace();
     for (const Control* field : Layout().Fields()) figure_inputs_->push_back(host_.FieldText(field->name));
+    ++figures_begun_;
     program_.DrawFigure(canvas);
     drawing_ = program_.LongDrawing();
   });

@@ -97,6 +97,9 @@ class TForm1 : private Buttons {
   // that and after "Nové zadání". A picture leaving the window is named by
   // them, and its animation made from them.
   const std::optional<std::vector<std::string>>& FigureInputs() const { return figure_inputs_; }
+  // How many figures were begun so: a front end tells a new one by it, the
+  // same inputs again too.
+  int FiguresBegun() const { return figures_begun_; }
 
   // A figure opened from a link ("r:a=2:7"): activation, then its texts
   // typed into the fields and Button1 pressed, as a user would, bad values
@@ -140,6 +143,7 @@ class TForm1 : private Buttons {
   std::unique_ptr<PictureRecord> record_;
   std::map<std::string, bool> enabled_;
   std::optional<std::vector<std::string>> figure_inputs_;
+  int figures_begun_ = 0;
   bool activated_ = false;
   bool ended_ = false;
   bool image_visible_ = true;  // as Image1 is made, though with no surface yet

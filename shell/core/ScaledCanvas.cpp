@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "shell/core/Places.h"
 
@@ -21,9 +22,11 @@ TColor ColorOf(std::uint32_t rgb) {
 }  // namespace
 
 ScaledCanvas::ScaledCanvas(const Canvas& source, int scale)
-    : source_(&source),
-      scale_(std::max(scale, 1)),
-      big_(source.ClientWidth() * scale_, source.ClientHeight() * scale_) {
+    : ScaledCanvas(source, scale,
+                   Canvas(source.ClientWidth() * std::max(scale, 1), source.ClientHeight() * std::max(scale, 1))) {}
+
+ScaledCanvas::ScaledCanvas(const Canvas& source, int scale, Canvas big)
+    : source_(&source), scale_(std::max(scale, 1)), big_(std::move(big)) {
   big_.SetPenWidth(ScaledPenWidth(1));
 }
 

@@ -26,6 +26,9 @@ class ScaledCanvas final : public CanvasListener {
   // Follows `source` from its first call on, white and with its state as
   // the surface has it when made.
   ScaledCanvas(const Canvas& source, int scale);
+  // The same on `big`, a white raster `scale` times the surface's size made
+  // ahead (a front end makes it while idle, not on the first call).
+  ScaledCanvas(const Canvas& source, int scale, Canvas big);
   // Follows `source` from now on, with the picture so far drawn from the
   // record of its calls.
   ScaledCanvas(const Canvas& source, const PictureRecord& record, int scale);

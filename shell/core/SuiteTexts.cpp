@@ -9,7 +9,7 @@ namespace roulettes {
 namespace {
 
 // "{what}" stands for what was copied, by the name its button gives it.
-constexpr std::array<SiteText, 25> kSiteTexts = {{
+constexpr std::array<SiteText, 27> kSiteTexts = {{
     {"suiteName", texts::kSuiteName},
     {"suiteDescription", Marked("Cykloidy, hypocykloidy a epicykloidy: devět výukových programů")},
     {"chooseProgram", texts::kChooseProgram},
@@ -35,6 +35,10 @@ constexpr std::array<SiteText, 25> kSiteTexts = {{
     {"cancel", texts::kCancel},
     {"language", Marked("Jazyk")},
     {"languageLabel", Marked("Jazyk:")},
+    {"notLoaded",
+     Marked("Program se nepodařilo načíst. Zkuste stránku načíst znovu (F5) a zkontrolovat připojení; je-li vložená "
+            "do jiné stránky, otevřete ji v novém okně; jinak zkuste jiný prohlížeč.")},
+    {"notInFrame", Marked("Tady to prohlížeč nedovolí: stránka je v omezeném rámečku. Otevřete ji v novém okně.")},
 }};
 
 }  // namespace

@@ -32,22 +32,14 @@ LiveForm::LiveForm(CurveProgram& program, LiveHost& host, std::string title, Lat
     : host_(host), form_(program, host, std::move(title)), clock_(form_.Layout(), RestartAfter(late)), words_(form_) {}
 
 bool LiveForm::OpenLink(std::string_view link, double now) {
-  // A tempo the clock has not opens the figure at 1×, saying why.
-  std::string taken(link);
-  std::string note;
-  if (!ReadFigureLink(link, form_.Layout())) {
-    const auto refused = WithoutRefusedTempo(link, form_.Layout());
-    if (!refused) return false;
-    taken = refused->link;
-    note = TempoRefusedNote(refused->tempo);
-  }
-  const auto figure = ReadFigureLink(taken, form_.Layout());
+  const auto figure = ReadFigureLink(link, form_.Layout());
   if (!figure) return false;
   // The sound first, so that it follows the figure from its "OK" on.
   if (figure->sound && form_.TakesPresses()) SetSound(true);
-  const auto tempo = form_.OpenFigureLink(taken);
+  const auto tempo = form_.OpenFigureLink(link);
   if (!tempo) return false;
-  note_ = std::move(note);
+  // A tempo the clock has not: the figure at 1×, saying why.
+  if (figure->refused_tempo) note_ = TempoRefusedNote(*figure->refused_tempo);
   clock_.SetTempo(*tempo, now);
   return true;
 }
@@ -127,7 +119,15 @@ LiveNews LiveForm::News() {
   words_told_ = true;
   const DrawingProgress now = FigureProgress(form_);
   news.announcement = ProgressAnnouncement(progress_, now);
+  if (now.Complete() && now.closes && !(progress_.Complete() && progress_.closes)) {
+    news.closed = form_.FigureLinkShown(clock_.Pace());
+  }
   progress_ = now;
+  if (form_.FiguresBegun() != figures_told_ && form_.FigureInputs()) {
+    news.figure = FigureNews{FigureRatios(form_.Layout(), *form_.FigureInputs()), words_.Words().name,
+                             form_.FigureLinkShown(clock_.Pace())};
+  }
+  figures_told_ = form_.FiguresBegun();
   if (!pace_said_.empty()) {
     if (!news.announcement.empty()) news.announcement += ' ';
     news.announcement += pace_said_;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/core/Canvas.h"
@@ -59,6 +60,14 @@ class LiveHost : public FormHost {
   virtual void RunPicture(Command command) = 0;
 };
 
+// A figure "OK" (or "Start") began to draw: its ratios as a link names
+// them, its sentence, its link at the tempo of the moment.
+struct FigureNews {
+  std::vector<std::pair<std::string, std::string>> ratios;
+  std::string sentence;
+  std::string link;
+};
+
 // What changed since the front end last asked.
 struct LiveNews {
   Rect changed;  // the surface's changed pixels; empty when none
@@ -77,6 +86,9 @@ struct LiveNews {
   // What the window says over itself once, or nothing: why a link's tempo
   // was not taken.
   std::string note;
+  // A figure begun since; the link of one whose curve closed since.
+  std::optional<FigureNews> figure;
+  std::optional<std::string> closed;
 };
 
 // How everything the window offers stands now, in one answer.
@@ -132,6 +144,7 @@ class LiveForm {
   SurfaceWords words_;
   bool words_told_ = false;
   DrawingProgress progress_;  // as last told
+  int figures_told_ = 0;
   std::string pace_said_;     // since last told
   // Made when the user turns the sound on, none while it is off.
   std::optional<CurveSound> sound_;

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "shell/qt/Zoom.h"
 
@@ -68,6 +69,18 @@ QMessageBox::ButtonRole RoleOf(Answer answer) {
   }
 }
 
+// The label as Qt marks its access key: "&" before the letter, "&&" for an
+// "&" of the text.
+QString MnemonicText(const BoxButton& button) {
+  std::string text;
+  for (std::size_t i = 0; i < button.label.size(); ++i) {
+    if (i == button.access) text += '&';
+    text += button.label[i];
+    if (button.label[i] == '&') text += '&';
+  }
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
@@ -88,7 +101,7 @@ std::unique_ptr<QMessageBox> MakeBox(const Box& box) {
   QPushButton* escape = nullptr;
   for (std::size_t i = 0; i < box.buttons.size(); ++i) {
     const BoxButton& button = box.buttons[i];
-    QPushButton* added = dialog->addButton(QString::fromStdString(button.label), RoleOf(button.answer));
+    QPushButton* added = dialog->addButton(MnemonicText(button), RoleOf(button.answer));
     added->setProperty(kButtonIndex, unsigned(i));
     if (i == box.default_button) dialog->setDefaultButton(added);
     if (button.answer == box.escape && !escape) escape = added;

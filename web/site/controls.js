@@ -53,6 +53,9 @@ export function buildControls(module, page, layout, form, taken) {
   return controls;
 }
 
+const appleTouch = /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+  (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+
 function makeControl(kind, c, page, fontOf, taken) {
   switch (kind) {
     case 'Image': {
@@ -81,7 +84,11 @@ function makeControl(kind, c, page, fontOf, taken) {
     }
     case 'Edit': {
       const edit = document.createElement('input');
+      // Still a text field, which takes any text as the window does; a
+      // phone is asked for its number keyboard where that has a minus sign,
+      // which Apple's has not.
       edit.type = 'text';
+      if (!appleTouch) edit.inputMode = 'numeric';
       edit.autocomplete = 'off';
       edit.spellcheck = false;
       edit.addEventListener('input', () => page.type(c.name, edit.value));

@@ -2,8 +2,9 @@
 // each (its kind, caption, text, buttons with their answers, the default
 // button and what Escape answers): modal <dialog> elements that do not
 // block, since the browser's own alert and confirm would stop every timer.
-// Enter presses the focused button, the default one at first; the letter a
-// label marks with "&" presses its button, with Alt or without. The focus
+// Enter presses the focused button, the default one at first; a button's
+// access key, as the module tells it apart from the label, presses it, with
+// Alt or without, and is shown underlined. The focus
 // goes back where it was. A box is named by its caption and described by
 // its text.
 
@@ -37,15 +38,15 @@ export function openBox(box, kind, answered) {
     answered(answer);
   };
   const keys = new Map();
-  const made = box.buttons.map(({label, answer}) => {
+  const made = box.buttons.map(({label, answer, accessKey, accessAt}) => {
     const button = element('button');
     button.type = 'button';
-    const [before, after] = label.split('&');
-    if (after === undefined) {
+    if (!accessKey) {
       button.textContent = label;
     } else {
-      button.append(before, element('u', undefined, after[0]), after.slice(1));
-      keys.set(after[0].toLowerCase(), answer);
+      const after = accessAt + accessKey.length;
+      button.append(label.slice(0, accessAt), element('u', undefined, accessKey), label.slice(after));
+      keys.set(accessKey.toLowerCase(), answer);
     }
     button.addEventListener('click', () => close(answer));
     buttons.append(button);

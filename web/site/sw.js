@@ -1,14 +1,20 @@
 // Keeps the whole site of one version, so that after one visit every page
 // works without the network, and so that a page never runs with files of
-// another version. Every file is fetched past the browser's HTTP cache,
-// which would otherwise guess how fresh a file is and hand back an old one.
+// another version. The install takes what the page itself has just
+// fetched from the browser's HTTP cache, without fetching it again, where
+// its digest says it is of this version; every other file, and every file
+// a page asks for past the install, is asked of the server (no-cache), so
+// that the HTTP cache, which would otherwise guess how fresh a file is,
+// only saves the bytes of one the server says is unchanged.
 //
-// A page comes from the network whenever it answers: a page of this
-// version is shown as it is (a page edited on the server with it too). A
-// page of another version means a new site is on the server: this version's
-// own page is shown once more, with the files that belong to it, while the
-// new version's worker installs; the next visit is all of the new version.
-// Offline, the kept page is shown.
+// A page comes from the network whenever it answers within a few seconds:
+// a page of this version is shown as it is (a page edited on the server
+// with it too). A page of another version means a new site is on the
+// server: this version's own page is shown once more, with the files that
+// belong to it, while the new version's worker installs; the next visit is
+// all of the new version. Offline, or where the network accepts and does
+// not answer (a captive portal, an overloaded proxy), the kept page is
+// shown.
 //
 // A version is kept only once every file the server gives is of it: a site
 // uploaded halfway, this worker new and the rest old, is not installed, the
@@ -26,19 +32,28 @@ const FILES = @FILES@;
 const LANGUAGES = @LANGUAGES@;
 const LATER = Object.assign({}, ...Object.values(LANGUAGES));
 const MARK = 'data-version="@VERSION@"';
+// How long a page waits for the network before the kept copy is shown.
+const PATIENCE = 3000;
 
 function hex(digest) {
   return [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join('');
 }
 
-async function ofThisVersion(file) {
-  const response = await fetch(new Request(file, {cache: 'reload'}));
-  if (!response.ok) throw new Error(`${file}: ${response.status}`);
+async function isOfThisVersion(file, response) {
+  if (!response.ok) return false;
   const bytes = await response.clone().arrayBuffer();
   const digest = file in FILES ? FILES[file] : LATER[file];
-  const whole = digest === null ? new TextDecoder().decode(bytes).includes(MARK)
-                                : hex(await crypto.subtle.digest('SHA-256', bytes)) === digest;
-  if (!whole) throw new Error(`${file} is not of ${VERSION}`);
+  return digest === null ? new TextDecoder().decode(bytes).includes(MARK)
+                         : hex(await crypto.subtle.digest('SHA-256', bytes)) === digest;
+}
+
+// What the page has just fetched is taken as it is from the HTTP cache when
+// it is of this version; anything else is asked of the server.
+async function ofThisVersion(file) {
+  const cached = await fetch(new Request(file, {cache: 'force-cache'})).catch(() => null);
+  if (cached && await isOfThisVersion(file, cached)) return cached;
+  const response = await fetch(new Request(file, {cache: 'no-cache'}));
+  if (!await isOfThisVersion(file, response)) throw new Error(`${file} is not of ${VERSION} (${response.status})`);
   return response;
 }
 
@@ -78,17 +93,25 @@ async function kept(request) {
   return cache.match(request, {ignoreSearch: request.mode === 'navigate'});
 }
 
-async function page(request) {
-  let fresh;
-  try {
-    fresh = await fetch(request, {cache: 'reload'});
-  } catch {
-    return (await kept(request)) || Response.error();
-  }
+async function fromNetwork(request) {
+  const fresh = await fetch(request, {cache: 'no-cache'});
   if (!fresh.ok) return (await kept(request)) || fresh;
   if ((await fresh.clone().text()).includes(MARK)) return fresh;
   self.registration.update();
   return (await kept(request)) || fresh;
+}
+
+async function page(request) {
+  const network = fromNetwork(request);
+  network.catch(() => {});  // answered below, or the kept copy was
+  const late = new Promise(resolve => { setTimeout(resolve, PATIENCE, null); });
+  try {
+    const answer = await Promise.race([network, late]);
+    if (answer) return answer;
+  } catch {
+    return (await kept(request)) || Response.error();
+  }
+  return (await kept(request)) || network.catch(() => Response.error());
 }
 
 // A file's name as the lists write it: "./texts/uk.mo".

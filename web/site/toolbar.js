@@ -118,8 +118,27 @@ export class Toolbar {
   // `text` for a while in the status line.
   tell(text) {
     this.status.textContent = text;
+    this.keepClear();
     clearTimeout(this.statusTimer);
     this.statusTimer = setTimeout(() => { this.status.textContent = ''; }, 3000);
+  }
+
+  // The note at the bottom of the viewport, or at its top where it would
+  // cover the focused control there; again as the focus moves.
+  keepClear() {
+    if (!this.watching) {
+      this.watching = true;
+      addEventListener('focusin', () => this.keepClear());
+    }
+    if (!this.status.textContent) return;
+    const covers = () => {
+      const note = this.status.getBoundingClientRect();
+      const focused = document.activeElement.getBoundingClientRect();
+      return note.left < focused.right && focused.left < note.right && note.top < focused.bottom &&
+        focused.top < note.bottom;
+    };
+    this.status.classList.remove('top');
+    if (covers()) this.status.classList.add('top');
   }
 }
 

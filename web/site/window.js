@@ -32,12 +32,13 @@ import {CommandMenu} from './commands.js';
 import {buildControls, fitCaptions, nameOf, showWords} from './controls.js';
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
-import {languageChoice, speak} from './language.js';
+import {languageChoice, siteText, speak} from './language.js';
 import {Placing} from './placing.js';
 import {Sound} from './sound.js';
 import {Sheet} from './sheet.js';
 import {openTestSeam} from './test-seam.js';
 import {Toolbar} from './toolbar.js';
+import {CoursePage} from './course.js';
 
 // The site's service worker never mixes two versions' files; should a page
 // and its script ever come from two, it says so.
@@ -46,11 +47,22 @@ if (document.documentElement.dataset.version !== '@VERSION@') console.error('rou
 const program = document.documentElement.dataset.program;
 const manualClock = new URLSearchParams(location.search).get('clock') === 'manual';
 const host = {};
-const module = await Roulettes();
+// What keeps the module from loading (its script or its WebAssembly
+// refused, a browser without WebAssembly) shows the page's message at once
+// (#notLoaded); what keeps even this script from running shows it a few
+// seconds later (style.css).
+let module;
+try {
+  module = await Roulettes();
+} catch (error) {
+  document.documentElement.classList.add('notLoaded');
+  throw error;
+}
 await speak(module);
 document.title = module.programs().find(entry => entry.program === program).caption;
 const page = module.Page.open(program, host, !manualClock);
 const layout = page.layout();
+document.getElementById('caption').textContent = layout.caption;
 const form = document.getElementById('Form1');
 const controls = buildControls(module, page, layout, form, () => shown());
 const canvas = controls.Image1;
@@ -59,10 +71,15 @@ const context = canvas.getContext('2d');
 // --- The window in the viewport ---------------------------------------
 
 const words = document.getElementById('words');
-const placing = new Placing(layout, controls, document.getElementById('tools'), words, scale => {
+const main = document.querySelector('main');
+// What "OK" draws on at a new resolution is made while the page is idle,
+// not on the click.
+const idle = self.requestIdleCallback || (work => setTimeout(work, 200));
+const placing = new Placing(layout, controls, main, document.getElementById('tools'), words, scale => {
   page.setScale(scale);
   showNews();
-});
+  idle(() => page.prepare());
+}, () => course.resized());
 let fonts = false;
 function place() {
   placing.place();
@@ -92,6 +109,7 @@ function showNews() {
   }
   // A new text node each time, which is said even when its words are the same.
   if (news.announcement) announcement.textContent = news.announcement;
+  course.told(news);
 }
 
 let framePending = false;
@@ -175,10 +193,17 @@ languageChoice(module, document.getElementById('language'), code => {
 
 // The picture's commands, as the module hands them back; the printed page
 // is the sheet the module's picture for paper and words make (sheet.js).
+// In a sandboxed frame (an origin of its own, "null") the browser neither
+// downloads nor prints: the note says so.
+const confined = self.origin === 'null';
 const pictureCommands = {
   copy: () => toolbar.copyPicture(),
-  save: () => picture.showSaveDialog(),
+  save: () => (confined ? toolbar.tell(siteText.notInFrame) : picture.showSaveDialog()),
   print: () => {
+    if (confined) {
+      toolbar.tell(siteText.notInFrame);
+      return;
+    }
     showNews();
     print();
   },
@@ -192,6 +217,16 @@ function runCommand(name) {
 }
 
 new CommandMenu(module, {status: () => page.status(), run: runCommand, surface: canvas});
+
+// The page that frames this one, if any: what it is told and may ask.
+const course = new CoursePage(program, module.commands(), {
+  open: link => {
+    if (page.openFigureLink(link, now())) shown();
+    setWake();
+  },
+  run: runCommand,
+  height: () => placing.neededHeight(),
+});
 
 // --- Start ----------------------------------------------------------------
 
@@ -223,7 +258,9 @@ Object.assign(host, {
     page.answered(answer);
     shown();
   }),
-  end: () => location.assign('index.html'),
+  // In a course page's frame the program starts afresh, where elsewhere
+  // the launcher of all nine opens.
+  end: () => location.assign(course.framed ? location.pathname + location.search : 'index.html'),
   scheduleSlice: () => slices.port2.postMessage(null),
   runPicture: name => pictureCommands[name](),
   pngAddress: pixels => picture.pngAddress(pixels),
@@ -238,6 +275,9 @@ addEventListener('resize', place);
     watchDensity();
   }, {once: true});
 })();
+// A touch screen asks for larger text and targets than a mouse's.
+matchMedia('(pointer: coarse)').addEventListener('change', place);
+addEventListener('fullscreenchange', place);
 // The toolbar's size changes with the font too.
 document.fonts.ready.then(() => {
   fonts = true;
@@ -255,6 +295,8 @@ if (document.activeElement === document.body && !focusLater) {
 shown();
 performance.mark('roulettes-ready');
 document.documentElement.dataset.ready = 'true';
+idle(() => page.prepare());
+course.ready(layout.caption);
 
 if (!manualClock) passTime();
 
@@ -264,4 +306,6 @@ openTestSeam({page, picture, placing, layout, sound, advance: manualClock ? ms =
   showNews();
 } : undefined});
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+// Not in a sandboxed frame, whose origin has no workers: there the page
+// works only online.
+if (!confined && 'serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

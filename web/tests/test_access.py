@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The pages for every reader: axe-core's WCAG 2.1 A and AA rules on the
+"""The pages for every reader: axe-core's WCAG 2.1 A and AA and 2.2 AA rules on the
 launcher and on each program's page, fresh, after "OK" and with each of its
 boxes open; the names and descriptions a screen reader gets, read from
 Chromium's accessibility tree; the figure in words on the surface, in the
@@ -20,7 +20,7 @@ import test_web as shared  # noqa: E402
 
 AXE = os.environ.get("ROULETTES_AXE",
                      os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules/axe-core/axe.min.js"))
-TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
+TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"]
 
 INNER_1_3 = "Hypocykloida r : a = 1 : 3 je deltoida: 3 hroty, uzavře se po 1 oběhu odvalující se kružnice."
 
@@ -348,12 +348,14 @@ class Words(AccessTest):
             self.open("inner_pen_tracer", "?clock=manual#r:a=1:4&d:r=2:1", width=width, height=height, ratio=ratio,
                       mobile=mobile)
             self.browser.wait_for(self.line, "the line")
+            self.browser.wait_for(lambda: self.browser.js("return roulettes.placed?.()[0] === innerWidth"), "placed")
             shown = self.browser.js("""
                 const box = e => { const r = e.getBoundingClientRect();
                                    return [r.left, r.top + scrollY, r.right, r.bottom + scrollY]; };
                 return {words: box(words), window: box(Form1), tools: box(tools),
                         font: parseFloat(getComputedStyle(words).fontSize) * visualViewport.scale,
                         clipped: words.scrollHeight > words.clientHeight,
+                        flow: document.body.classList.contains('flow'),
                         page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight]}""")
             left, top, right, bottom = shown["words"]
             self.assertGreater(right - left, 300, screen)
@@ -367,9 +369,13 @@ class Words(AccessTest):
                 o_left, o_top, o_right, o_bottom = shown[other]
                 apart = right <= o_left or o_right <= left or bottom <= o_top or o_bottom <= top
                 self.assertTrue(apart, f"{screen}: the line on the {other}: {shown}")
-            if not mobile or width > height:
+            # The whole window in view where it is readable so; the column
+            # otherwise, scrolling up and down only.
+            self.assertEqual(shown["flow"], width < 979, f"{screen}: the column")
+            if not shown["flow"]:
                 self.assertEqual(shown["page"], [width, height], f"{screen}: no scroll bars")
                 self.assertLessEqual(bottom, height + 0.01, screen)
+            self.assertLessEqual(shown["page"][0], width, f"{screen}: no scrolling sideways")
 
 
 if __name__ == "__main__":

@@ -63,8 +63,13 @@ class Links(shared.PageTest):
                  ("inner_pen_tracer", "r:a=1:4&d:r=2:1", ["1", "4", "2", "1"], "r:a=1:4&d:r=2:1"),
                  ("line_roller", "d:a=3:2", ["3", "2"], "d:a=3:2"),
                  ("wheel_animator", "start", [], "start"),
-                 # Percent-encoded, as a mail program may pass it on.
-                 ("outer_tracer", "r:a=%32:%33", ["2", "3"], "r:a=2:3"))
+                 # Percent-encoded, as a mail program may pass it on, its
+                 # separators too; a tempo the window has not, left out.
+                 ("outer_tracer", "r:a=%32:%33", ["2", "3"], "r:a=2:3"),
+                 ("inner_tracer", "r%3Aa%3D2%3A7", ["2", "7"], "r:a=2:7"),
+                 ("inner_tracer", "r:a=2%3A7", ["2", "7"], "r:a=2:7"),
+                 ("outer_tracer", "r:a=2:3&tempo=3", ["2", "3"], "r:a=2:3"),
+                 ("outer_tracer", "r:a=2:3&tempo=0", ["2", "3"], "r:a=2:3"))
         for program, link, inputs, address in cases:
             self.open(program, f"?clock=manual#{link}")
             self.browser.wait_for(lambda: not self.browser.js("return roulettes.drawing()"), "the drawing of OK")
@@ -180,18 +185,23 @@ class Embedding(shared.PageTest):
                                                  "mobile": False})
             driver.get(outer.url + "outer.html")
             frames = driver.find_elements(By.TAG_NAME, "iframe")
-            for frame in frames:
+            # The snippet's frame shows the whole window readable; the
+            # smaller ones the column, scrolling up and down only.
+            for frame, whole in zip(frames, (True, False, False)):
                 size = [int(frame.get_attribute("width")), int(frame.get_attribute("height"))]
                 driver.switch_to.frame(frame)
                 self.browser.wait_for(lambda: self.browser.js(READY), "the page in its frame")
-                self.assertEqual(self.browser.js("""return [innerWidth, innerHeight,
-                    document.documentElement.scrollWidth, document.documentElement.scrollHeight]"""),
-                    size * 2, "no scroll bars")
-                outside = self.browser.js("""return [Form1, words, tools].filter(e => {
-                    const r = e.getBoundingClientRect();
-                    return r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight;
-                }).map(e => e.id)""")
-                self.assertEqual(outside, [])
+                shown = self.browser.js("""return [innerWidth, innerHeight,
+                    document.documentElement.scrollWidth, document.documentElement.scrollHeight]""")
+                if whole:
+                    self.assertEqual(shown, size * 2, "no scroll bars")
+                    outside = self.browser.js("""return [Form1, words, tools].filter(e => {
+                        const r = e.getBoundingClientRect();
+                        return r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight;
+                    }).map(e => e.id)""")
+                    self.assertEqual(outside, [])
+                else:
+                    self.assertLessEqual(shown[2], shown[0], "no scrolling sideways")
                 self.assertNotEqual(self.browser.js("return Edit2.value"), "", "the link's figure")
                 self.assertFalse(self.browser.js("return document.hasFocus()"))
                 driver.switch_to.default_content()
@@ -214,7 +224,8 @@ class Toolbar(shared.PageTest):
 
     def test_it_stands_beside_the_window_and_changes_nothing_in_it(self):
         self.open("inner_tracer")
-        self.assertEqual(self.browser.js("return tools.parentElement.tagName"), "BODY")
+        self.assertEqual(self.browser.js("return [tools.parentElement.tagName, Form1.contains(tools)]"),
+                         ["MAIN", False])
         self.assertEqual(self.browser.js("return [...tools.querySelectorAll('button')].map(b => b.textContent)"),
                          ["Uložit obrázek", "Kopírovat odkaz", "Vložit do stránky", "Celá obrazovka",
                           "Pozastavit", "Krok vpřed", "Pomaleji", "Rychleji", "Zvuk"])
@@ -374,16 +385,23 @@ class Phones(shared.PageTest):
             self.assertLessEqual(max(box[3] for box in controls), image[1], f"{program}: above the surface")
             self.tap_ok(program)
 
-    def test_on_its_side_the_whole_window_fits(self):
+    def test_on_its_side_the_controls_stand_beside_the_surface_in_view(self):
         for program in self.examples:
             self.open(program, width=844, height=390, ratio=3, mobile=True)
             shown = self.controls(program)
             self.assertEqual(shown["misplaced"], [], program)
             self.assertEqual(shown["viewport"], [844, 390], program)
-            self.assertEqual(shown["scroll"], [844, 390], program)
+            self.assertLessEqual(shown["scroll"][0], 844, f"{program}: no scrolling sideways")
+            self.assertEqual(shown["order"], shown["chain"], f"{program}: the tab order")
             outside = [name for name, (left, top, right, bottom) in shown["boxes"].items()
-                       if left < 0 or top < 0 or right > 844.01 or bottom > 390.01]
+                       if left < 0 or top < 0 or right > 844.01]
             self.assertEqual(outside, [], program)
+            boxes = shown["boxes"]
+            image = boxes.pop("Image1")
+            if image[2] - image[0] < 844 / 2:  # beside, where the surface is not as wide as the screen
+                beside = [name for name, box in boxes.items() if box[2] > image[0] + 0.01]
+                self.assertEqual(beside, [], f"{program}: the controls beside the surface")
+                self.assertLessEqual(image[3] - image[1], 390, f"{program}: the surface in view")
             self.tap_ok(program)
 
 

@@ -149,8 +149,12 @@ class Screens(PageTest):
         self.assertEqual(differing_pixels(self.browser.canvas_image(), from_the_start), 0,
                          "made again from the picture's record, as it was drawn call by call")
 
-    def test_a_small_screen_shows_the_whole_window_in_proportion_beside_the_toolbar(self):
-        for width, height, ratio, scale in ((844, 390, 3, 2), (667, 375, 2, 2), (1366, 900, 1, 2), (979, 631, 1, 1)):
+    def test_a_screen_shows_the_whole_window_in_proportion_beside_the_toolbar(self):
+        # Filling the viewport where it is smaller than the window; at the
+        # window's own size where it is larger, the surface's resolution
+        # then the screen's.
+        for width, height, ratio, scale in ((979, 631, 1, 1), (1366, 900, 1, 1), (1366, 900, 2, 2),
+                                            (1000, 700, 3, 3)):
             self.open("outer_roller", width=width, height=height, ratio=ratio)
             window, words, tools = self.browser.js("""return [Form1, words, tools].map(e => {
                 const r = e.getBoundingClientRect();
@@ -164,7 +168,9 @@ class Screens(PageTest):
             self.assertLessEqual(bottom, height + 0.01)
             apart = window[2] <= tools[0] or window[3] <= tools[1]
             self.assertTrue(apart, f"the toolbar beside the window, not on it: {window}, {tools}")
-            self.assertTrue(right - left > width - 1 or bottom - top > height - 1, "fills the viewport")
+            own = (window[2] - window[0]) / 979
+            self.assertTrue(right - left > width - 1 or bottom - top > height - 1 or abs(own - 1) < 0.001,
+                            f"fills the viewport, or the window at its own size: {own}")
             self.assertAlmostEqual((window[2] - window[0]) / (window[3] - window[1]), 979 / 631, places=2)
             self.assertEqual(self.browser.js("return roulettes.scale()"), scale, (width, height, ratio))
 
