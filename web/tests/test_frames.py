@@ -41,10 +41,10 @@ addEventListener('message', event => {{
 
 
 class Logged(serve.Handler):
-    """serve.py's handler, counting what it sends, and holding every answer
-    while `hold` is set, as a network that accepts and never answers."""
+    """serve.py's handler, listing what it sends whole, and holding every
+    answer while `hold` is set, as a network that accepts and never answers."""
 
-    sent = 0
+    whole = []
     hold = threading.Event()
     released = threading.Event()
     lock = threading.Lock()
@@ -55,20 +55,11 @@ class Logged(serve.Handler):
             return
         super().handle_one_request()
 
-    def setup(self):
-        super().setup()
-        counted = self.wfile
-
-        class Counting:
-            def write(_, data):
-                with Logged.lock:
-                    Logged.sent += len(data)
-                return counted.write(data)
-
-            def __getattr__(_, name):
-                return getattr(counted, name)
-
-        self.wfile = Counting()
+    def log_request(self, code="-", size="-"):
+        if str(code) == "200":
+            with Logged.lock:
+                Logged.whole.append(self.path.split("?")[0])
+        super().log_request(code, size)
 
 
 def served(handler=serve.Handler):
@@ -207,11 +198,14 @@ class Network(FrameTest):
     def test_a_first_visit_transfers_the_page_once(self):
         site = served(Logged)
         self.addCleanup(site.stop)
-        Logged.sent = 0
+        Logged.whole = []
         self.browser.open(site.url + "inner_tracer.html")
         self.browser.driver.execute_async_script("""const done = arguments[0];
             navigator.serviceWorker.ready.then(() => done())""")
-        self.assertLessEqual(Logged.sent, 160 * 1024, f"{Logged.sent / 1024:.1f} KB")
+        # The bytes themselves are bench/web_figures.py's to print.
+        twice = sorted({path for path in Logged.whole if Logged.whole.count(path) > 1})
+        self.assertIn("/roulettes.wasm", Logged.whole)
+        self.assertEqual(twice, [], "sent whole twice")
 
     def test_a_network_that_never_answers_gets_the_kept_copy(self):
         site = served(Logged)
