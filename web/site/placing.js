@@ -188,3 +188,25 @@ export class Placing {
     return width / this.image.width;
   }
 }
+
+// `place` now and again on every change that may move the block: the
+// viewport's size; its device-pixel ratio (a zoom, another screen), which
+// need not resize; a touch screen, which asks for larger text and targets
+// than a mouse's; full screen; and the fonts, once `loaded` is told they
+// are, since the toolbar's size changes with them.
+export function placeOnEveryChange(place, loaded) {
+  place();
+  addEventListener('resize', place);
+  (function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      place();
+      watchDensity();
+    }, {once: true});
+  })();
+  matchMedia('(pointer: coarse)').addEventListener('change', place);
+  addEventListener('fullscreenchange', place);
+  document.fonts.ready.then(() => {
+    loaded();
+    place();
+  });
+}

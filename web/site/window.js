@@ -33,7 +33,7 @@ import {buildControls, fitCaptions, nameOf, showWords} from './controls.js';
 import {openBox} from './dialogs.js';
 import {Picture} from './keep.js';
 import {languageChoice, siteText, speak} from './language.js';
-import {Placing} from './placing.js';
+import {Placing, placeOnEveryChange} from './placing.js';
 import {Sound} from './sound.js';
 import {Sheet} from './sheet.js';
 import {openTestSeam} from './test-seam.js';
@@ -266,23 +266,7 @@ Object.assign(host, {
   pngAddress: pixels => picture.pngAddress(pixels),
 });
 
-place();
-addEventListener('resize', place);
-// A new device-pixel ratio (a zoom, another screen) need not resize.
-(function watchDensity() {
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-    place();
-    watchDensity();
-  }, {once: true});
-})();
-// A touch screen asks for larger text and targets than a mouse's.
-matchMedia('(pointer: coarse)').addEventListener('change', place);
-addEventListener('fullscreenchange', place);
-// The toolbar's size changes with the font too.
-document.fonts.ready.then(() => {
-  fonts = true;
-  place();
-});
+placeOnEveryChange(place, () => { fonts = true; });
 
 // Activation, once, as the window appears; a link's figure is opened by
 // the module after it. Where activation moves no focus, the first stop of
