@@ -138,12 +138,12 @@ val FigureShown(const FigureNews& figure) {
 // What changed since the page last asked: {frame (null when no pixel did),
 // words (null unless they changed), announcement, figure (null unless one
 // was begun), closed (the link of a figure whose curve closed, or null),
-// sound: [{at (its first frame), samples (Int16Array, left and right)}]};
-// null when nothing did.
+// sound: [{at (its first frame), samples (Int16Array, left and right)}],
+// note (why a link's tempo was not taken, or "")}; null when nothing did.
 val NewsOf(WebForm& page) {
   const PageNews news = page.TakeNews();
   if (!news.frame.rgba && !news.words && news.announcement.empty() && !news.figure && !news.closed &&
-      news.sound.empty()) {
+      news.sound.empty() && news.note.empty()) {
     return val::null();
   }
   val sound = val::array();
@@ -160,6 +160,7 @@ val NewsOf(WebForm& page) {
   shown.set("figure", news.figure ? FigureShown(*news.figure) : val::null());
   shown.set("closed", news.closed ? val(*news.closed) : val::null());
   shown.set("sound", sound);
+  shown.set("note", news.note);
   return shown;
 }
 

@@ -86,7 +86,7 @@ PageNews WebForm::TakeNews() {
   LiveNews news = live_.News();
   sound_ = std::move(news.sound);
   return {TakeFrame(news.changed), std::move(news.words), std::move(news.announcement), std::move(news.figure),
-          std::move(news.closed), sound_};
+          std::move(news.closed), sound_, std::move(news.note)};
 }
 
 Frame WebForm::TakeFrame(Rect changed) {

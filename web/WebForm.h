@@ -46,6 +46,7 @@ struct PageNews {
   std::optional<FigureNews> figure;
   std::optional<std::string> closed;  // the figure's link
   std::span<const SoundChunk> sound;  // valid until the next call
+  std::string note;                   // why a link's tempo was not taken
 };
 
 class WebForm : public LiveHost, private CanvasListener {

@@ -109,6 +109,7 @@ function showNews() {
   }
   // A new text node each time, which is said even when its words are the same.
   if (news.announcement) announcement.textContent = news.announcement;
+  if (news.note) toolbar.tell(news.note);
   course.told(news);
 }
 

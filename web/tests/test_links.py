@@ -70,8 +70,13 @@ class Links(shared.PageTest):
                  ("inner_tracer", "r:a=2%3A7", ["2", "7"], "r:a=2:7"),
                  ("outer_tracer", "r:a=2:3&tempo=3", ["2", "3"], "r:a=2:3"),
                  ("outer_tracer", "r:a=2:3&tempo=0", ["2", "3"], "r:a=2:3"))
+        refused = "Tempo {} program nezná (zná 0.25, 0.5, 1, 2, 5, 10), kreslí rychlostí 1×."
         for program, link, inputs, address in cases:
             self.open(program, f"?clock=manual#{link}")
+            # Why the tempo was not taken, in the toolbar's status line.
+            tempo = link.partition("tempo=")[2]
+            note = self.browser.js("return document.getElementById('toolsStatus').textContent")
+            self.assertEqual(note, refused.format(tempo) if tempo else "", link)
             self.browser.wait_for(lambda: not self.browser.js("return roulettes.drawing()"), "the drawing of OK")
             self.browser.js("roulettes.advance(1500)")
             fields = self.browser.js("return [...document.querySelectorAll('input')].map(e => e.value)")
